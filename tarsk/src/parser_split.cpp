@@ -1,0 +1,61 @@
+#include "parser_split.hpp"
+
+#include "tarsk/parser.hpp"
+
+namespace tarsk {
+
+namespace {
+
+// The second quantity of "quantity, connector, quantity" stays with the first, unless a
+// further quantity follows it directly.
+bool is_range_middle(std::span<const Token> tokens, std::size_t j) {
+    return j >= 2 && is_kind(tokens, j - 2, TokenKind::Quantity) && is_kind(tokens, j - 1, TokenKind::Connector) &&
+           !is_kind(tokens, j + 1, TokenKind::Quantity);
+}
+
+// Free words and attributes that a following quantity belongs to.
+bool is_content(const Token& t) {
+    switch (t.kind) {
+        case TokenKind::Color:
+        case TokenKind::Size:
+        case TokenKind::Material:
+        case TokenKind::Word:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+bool has_unit(const Token& t) { return t.sub < UNIT_NAMES.size(); }
+
+bool is_kind(std::span<const Token> tokens, std::size_t i, TokenKind kind) {
+    return i < tokens.size() && tokens[i].kind == kind;
+}
+
+std::vector<std::size_t> split_groups(std::span<const Token> tokens) {
+    std::vector<std::size_t> points{0};
+    // What the tokens from the last split point up to the current one hold, kept as the scan
+    // goes so that no segment is ever scanned twice.
+    bool word_or_country = false;
+    bool quantity = false;
+    for (std::size_t j = 0; j < tokens.size(); ++j) {
+        const Token& t = tokens[j];
+        if (j > 0 && t.kind == TokenKind::Quantity && !is_range_middle(tokens, j)) {
+            const bool content = is_content(tokens[j - 1]);
+            // Words before the first quantity: a quantity with a unit still belongs to them.
+            const bool split = word_or_country && !quantity ? !has_unit(t) && !content : !content;
+            if (split) {
+                points.push_back(j);
+                word_or_country = false;
+                quantity = false;
+            }
+        }
+        if (t.kind == TokenKind::Word || t.kind == TokenKind::Country) word_or_country = true;
+        if (t.kind == TokenKind::Quantity) quantity = true;
+    }
+    return points;
+}
+
+}  // namespace tarsk
