@@ -1,18 +1,22 @@
 #include "classes.hpp"
 
+#include <cstring>
 #include <memory>
 #include <new>
 #include <string>
 #include <type_traits>
 #include <utility>
-#include <vector>
 
 #include "guard.hpp"
-#include "owned.hpp"
+#include "pending_error.hpp"
 #include "values.hpp"
 
 namespace morvane {
 namespace {
+
+using brellin::TradeTerms;  // each record type bears its class's name: FIELD's labels rely on it
+
+// ---- instances ----
 
 // What an instance holds of its record: a ParsedItem shares the record of the ParseResult it was
 // read from, the others own theirs.
@@ -42,85 +46,31 @@ const Record& record_of(PyObject* self) {
     }
 }
 
-const char* class_name(ClassId id) {
-    switch (id) {
-        case ClassId::ParsedItem: return "ParsedItem";
-        case ClassId::TradeTerms: return "TradeTerms";
-        case ClassId::ParseResult: return "ParseResult";
-    }
-    return "<unknown>";
-}
-
-// ---- attributes ----
+// ---- what the classes do ----
 
 using morvane::to_python;  // the field values, beside the items overload below
-PyObject* to_python(const ItemList& items);
+Owned to_python(const ItemList& items);
 
+// The getter of every attribute; its closure is the label that a failure report names.
 template <class Record, auto Field>
-PyObject* get_field(PyObject* self, void* entry) {
-    return guarded(static_cast<const char*>(entry), static_cast<PyObject*>(nullptr),
-                   [&] { return to_python(record_of<Record>(self).*Field); });
+PyObject* get_field(PyObject* self, void* label) {
+    return guarded(static_cast<const char*>(label), static_cast<PyObject*>(nullptr),
+                   [&] { return to_python(record_of<Record>(self).*Field).release(); });
 }
 
 // Each object shares its record, which nothing changes, so a failure part-way leaves no record
 // half-read; the objects made so far go with the list.
-PyObject* to_python(const ItemList& items) {
+Owned to_python(const ItemList& items) {
     Owned list(PyList_New(static_cast<Py_ssize_t>(items.size())));
     if (!list) api_call_failed();
     for (std::size_t i = 0; i < items.size(); ++i) {
-        PyObject* item = wrap_record(std::shared_ptr<const ParsedItem>(items.shared(i)));
-        if (item == nullptr) fail_with_pending_error("could not create a ParsedItem object: ");
-        if (PyList_SetItem(list.get(), static_cast<Py_ssize_t>(i), item) != 0) api_call_failed();
+        Owned item = wrap_record(std::shared_ptr<const ParsedItem>(items.shared(i)));
+        if (!item) fail_with_pending_error("could not create a ParsedItem object: ");
+        // PyList_SetItem takes the reference, even when it fails.
+        if (PyList_SetItem(list.get(), static_cast<Py_ssize_t>(i), item.release()) != 0) api_call_failed();
     }
-    return list.release();
+    return list;
 }
-
-#define MORVANE_FIELD(Record, Class, name) \
-    PyGetSetDef{#name, &get_field<Record, &Record::name>, nullptr, "", const_cast<char*>(Class "." #name)}
-
-PyGetSetDef parsed_item_fields[] = {
-    MORVANE_FIELD(ParsedItem, "ParsedItem", chunks),
-    MORVANE_FIELD(ParsedItem, "ParsedItem", index),
-    MORVANE_FIELD(ParsedItem, "ParsedItem", qty),
-    MORVANE_FIELD(ParsedItem, "ParsedItem", qty_max),
-    MORVANE_FIELD(ParsedItem, "ParsedItem", uom),
-    MORVANE_FIELD(ParsedItem, "ParsedItem", colors),
-    MORVANE_FIELD(ParsedItem, "ParsedItem", sizes),
-    MORVANE_FIELD(ParsedItem, "ParsedItem", materials),
-    MORVANE_FIELD(ParsedItem, "ParsedItem", genders),
-    MORVANE_FIELD(ParsedItem, "ParsedItem", specs),
-    MORVANE_FIELD(ParsedItem, "ParsedItem", standards),
-    MORVANE_FIELD(ParsedItem, "ParsedItem", ambiguous),
-    MORVANE_FIELD(ParsedItem, "ParsedItem", price),
-    MORVANE_FIELD(ParsedItem, "ParsedItem", currency),
-    MORVANE_FIELD(ParsedItem, "ParsedItem", origin),
-    MORVANE_FIELD(ParsedItem, "ParsedItem", dims),
-    PyGetSetDef{},
-};
-
-PyGetSetDef trade_terms_fields[] = {
-    MORVANE_FIELD(brellin::TradeTerms, "TradeTerms", currency),
-    MORVANE_FIELD(brellin::TradeTerms, "TradeTerms", incoterm),
-    MORVANE_FIELD(brellin::TradeTerms, "TradeTerms", destination),
-    MORVANE_FIELD(brellin::TradeTerms, "TradeTerms", lead_time),
-    MORVANE_FIELD(brellin::TradeTerms, "TradeTerms", payment),
-    PyGetSetDef{},
-};
-
-PyGetSetDef parse_result_fields[] = {
-    MORVANE_FIELD(ParseResult, "ParseResult", items),
-    MORVANE_FIELD(ParseResult, "ParseResult", is_rfq),
-    MORVANE_FIELD(ParseResult, "ParseResult", trade_currency),
-    MORVANE_FIELD(ParseResult, "ParseResult", trade_incoterm),
-    MORVANE_FIELD(ParseResult, "ParseResult", trade_destination),
-    MORVANE_FIELD(ParseResult, "ParseResult", trade_lead_time),
-    MORVANE_FIELD(ParseResult, "ParseResult", trade_payment),
-    PyGetSetDef{},
-};
-
-#undef MORVANE_FIELD
-
-// ---- the method trade_terms ----
 
 PyObject* trade_terms(PyObject* self, PyObject*) {
     return guarded("ParseResult.trade_terms", static_cast<PyObject*>(nullptr), [&]() -> PyObject* {
@@ -129,20 +79,12 @@ PyObject* trade_terms(PyObject* self, PyObject*) {
             !result.trade_lead_time && !result.trade_payment) {
             Py_RETURN_NONE;
         }
-        brellin::TradeTerms terms{result.trade_currency, result.trade_incoterm, result.trade_destination,
-                                  result.trade_lead_time, result.trade_payment};
+        TradeTerms terms{result.trade_currency, result.trade_incoterm, result.trade_destination,
+                         result.trade_lead_time, result.trade_payment};
         // An allocation failure here is the interpreter's own error, raised as it is.
-        return wrap_record(std::move(terms));
+        return wrap_record(std::move(terms)).release();
     });
 }
-
-PyMethodDef parse_result_methods[] = {
-    {"trade_terms", &trade_terms, METH_NOARGS,
-     "trade_terms($self)\n--\n\nConvenience: returns a TradeTerms object if any trade term was found."},
-    {nullptr, nullptr, 0, nullptr},
-};
-
-// ---- construction and deallocation ----
 
 PyObject* refuse_construction(PyTypeObject* type, PyObject*, PyObject*) {
     return guarded("constructor", static_cast<PyObject*>(nullptr), [&]() -> PyObject* {
@@ -169,104 +111,151 @@ void deallocate(PyObject* self) {
     });
 }
 
-// ---- class specifications ----
+// ---- the classes ----
+// The slots take every function as void*, which only reinterpret_cast gives; the compiler still
+// lays these tables out when it builds the library, so loading it runs nothing.
 
-const char PARSED_ITEM_DOC[] =
-    "One parsed item \u2014 either a group from a simple query or a line item from an RFQ.\n"
-    "chunks  = C1 : product noun phrases joined with connectors (\"polo shirt OR t-shirt\")\n"
-    "all other fields = S1 : ontology-matched and normalised specs (trusted, no SLM needed)";
-const char TRADE_TERMS_DOC[] = "Trade terms extracted from an RFQ document (None fields = not found).";
-const char PARSE_RESULT_DOC[] =
-    "Top-level result returned by parse().\n"
-    "is_rfq = true when the input was routed through the RFQ pipeline.";
+// A read-only attribute giving the record's field of that name. The label names the record type,
+// which bears the class's name.
+#define FIELD(Record, name) \
+    PyGetSetDef { #name, &get_field<Record, &Record::name>, nullptr, "", const_cast<char*>(#Record "." #name) }
 
-template <class Record>
-PyType_Spec make_spec(const char* name, const char* doc, PyGetSetDef* fields, PyMethodDef* methods,
-                      PyType_Slot (&slots)[6]) {
-    slots[0] = {Py_tp_doc, const_cast<char*>(doc)};
-    slots[1] = {Py_tp_new, reinterpret_cast<void*>(&refuse_construction)};
-    slots[2] = {Py_tp_dealloc, reinterpret_cast<void*>(&deallocate<Record>)};
-    slots[3] = {Py_tp_getset, fields};
-    slots[4] = methods ? PyType_Slot{Py_tp_methods, methods} : PyType_Slot{0, nullptr};
-    slots[5] = {0, nullptr};
-    // No BASETYPE (no subclassing), no HAVE_GC (instances hold no Python objects), no dict or weakref slot.
-    return PyType_Spec{name, static_cast<int>(sizeof(Object<Record>)), 0, Py_TPFLAGS_DEFAULT, slots};
-}
+// No BASETYPE (no subclassing), no HAVE_GC (instances hold no Python objects), no dict or weakref slot.
+constexpr unsigned int FLAGS = Py_TPFLAGS_DEFAULT;
 
-PyObject* create_class(ClassId id) {
-    static PyType_Slot slots[3][6];
-    PyType_Spec spec{};
-    switch (id) {
-        case ClassId::ParsedItem:
-            spec = make_spec<ParsedItem>("builtins.ParsedItem", PARSED_ITEM_DOC, parsed_item_fields, nullptr,
-                                         slots[0]);
-            break;
-        case ClassId::TradeTerms:
-            spec = make_spec<brellin::TradeTerms>("builtins.TradeTerms", TRADE_TERMS_DOC, trade_terms_fields,
-                                                  nullptr, slots[1]);
-            break;
-        case ClassId::ParseResult:
-            spec = make_spec<ParseResult>("builtins.ParseResult", PARSE_RESULT_DOC, parse_result_fields,
-                                          parse_result_methods, slots[2]);
-            break;
-    }
-    return PyType_FromSpec(&spec);
-}
+PyGetSetDef parsed_item_fields[] = {
+    FIELD(ParsedItem, chunks),  FIELD(ParsedItem, index),     FIELD(ParsedItem, qty),
+    FIELD(ParsedItem, qty_max), FIELD(ParsedItem, uom),       FIELD(ParsedItem, colors),
+    FIELD(ParsedItem, sizes),   FIELD(ParsedItem, materials), FIELD(ParsedItem, genders),
+    FIELD(ParsedItem, specs),   FIELD(ParsedItem, standards), FIELD(ParsedItem, ambiguous),
+    FIELD(ParsedItem, price),   FIELD(ParsedItem, currency),  FIELD(ParsedItem, origin),
+    FIELD(ParsedItem, dims),    {},
+};
+PyType_Slot parsed_item_slots[] = {
+    {Py_tp_doc,
+     const_cast<char*>(
+         "One parsed item \u2014 either a group from a simple query or a line item from an RFQ.\n"
+         "chunks  = C1 : product noun phrases joined with connectors (\"polo shirt OR t-shirt\")\n"
+         "all other fields = S1 : ontology-matched and normalised specs (trusted, no SLM needed)")},
+    {Py_tp_new, reinterpret_cast<void*>(&refuse_construction)},
+    {Py_tp_dealloc, reinterpret_cast<void*>(&deallocate<ParsedItem>)},
+    {Py_tp_getset, parsed_item_fields},
+    {},
+};
+ResultClass parsed_item_class{.spec = {.name = "builtins.ParsedItem",
+                                       .basicsize = sizeof(Object<ParsedItem>),
+                                       .itemsize = 0,
+                                       .flags = FLAGS,
+                                       .slots = parsed_item_slots}};
+
+PyGetSetDef trade_terms_fields[] = {
+    FIELD(TradeTerms, currency),  FIELD(TradeTerms, incoterm), FIELD(TradeTerms, destination),
+    FIELD(TradeTerms, lead_time), FIELD(TradeTerms, payment),  {},
+};
+PyType_Slot trade_terms_slots[] = {
+    {Py_tp_doc, const_cast<char*>("Trade terms extracted from an RFQ document (None fields = not found).")},
+    {Py_tp_new, reinterpret_cast<void*>(&refuse_construction)},
+    {Py_tp_dealloc, reinterpret_cast<void*>(&deallocate<TradeTerms>)},
+    {Py_tp_getset, trade_terms_fields},
+    {},
+};
+ResultClass trade_terms_class{.spec = {.name = "builtins.TradeTerms",
+                                       .basicsize = sizeof(Object<TradeTerms>),
+                                       .itemsize = 0,
+                                       .flags = FLAGS,
+                                       .slots = trade_terms_slots}};
+
+PyGetSetDef parse_result_fields[] = {
+    FIELD(ParseResult, items),
+    FIELD(ParseResult, is_rfq),
+    FIELD(ParseResult, trade_currency),
+    FIELD(ParseResult, trade_incoterm),
+    FIELD(ParseResult, trade_destination),
+    FIELD(ParseResult, trade_lead_time),
+    FIELD(ParseResult, trade_payment),
+    {},
+};
+PyMethodDef parse_result_methods[] = {
+    {"trade_terms", &trade_terms, METH_NOARGS,
+     "trade_terms($self)\n--\n\nConvenience: returns a TradeTerms object if any trade term was found."},
+    {},
+};
+PyType_Slot parse_result_slots[] = {
+    {Py_tp_doc,
+     const_cast<char*>("Top-level result returned by parse().\n"
+                       "is_rfq = true when the input was routed through the RFQ pipeline.")},
+    {Py_tp_new, reinterpret_cast<void*>(&refuse_construction)},
+    {Py_tp_dealloc, reinterpret_cast<void*>(&deallocate<ParseResult>)},
+    {Py_tp_getset, parse_result_fields},
+    {Py_tp_methods, parse_result_methods},
+    {},
+};
+ResultClass parse_result_class{.spec = {.name = "builtins.ParseResult",
+                                        .basicsize = sizeof(Object<ParseResult>),
+                                        .itemsize = 0,
+                                        .flags = FLAGS,
+                                        .slots = parse_result_slots}};
+
+#undef FIELD
+
+ResultClass* const all_classes[] = {&parsed_item_class, &trade_terms_class, &parse_result_class};
+
+// ---- objects ----
 
 // The class for wrap_record: its absence is a failure of ours, not of the caller's arguments.
-PyTypeObject* class_for_record(ClassId id) {
-    PyObject* type = get_class(id);
+PyTypeObject* class_for_record(ResultClass& cls) {
+    PyObject* type = get_class(cls);
     if (type == nullptr) {
         PyErr_PrintEx(0);
-        throw InternalFailure(std::string("failed to create type object for ") + class_name(id));
+        throw InternalFailure(std::string("failed to create type object for ") + class_name(cls));
     }
     return reinterpret_cast<PyTypeObject*>(type);
 }
 
 template <class Record>
-PyObject* wrap(ClassId id, typename Held<Record>::type&& record) {
-    PyTypeObject* type = class_for_record(id);
+Owned wrap(ResultClass& cls, typename Held<Record>::type&& record) {
+    PyTypeObject* type = class_for_record(cls);
     auto alloc = reinterpret_cast<allocfunc>(PyType_GetSlot(type, Py_tp_alloc));
     if (alloc == nullptr) alloc = PyType_GenericAlloc;
-    PyObject* self = alloc(type, 0);
-    if (self == nullptr) {
-        if (!PyErr_Occurred()) PyErr_SetString(PyExc_SystemError, "attempted to fetch exception but none was set");
-        return nullptr;  // the record is destroyed by the caller's scope
+    Owned self(alloc(type, 0));
+    if (!self) {
+        ensure_error_pending();
+        return self;  // the record is destroyed by the caller's scope
     }
-    new (&reinterpret_cast<Object<Record>*>(self)->held) typename Held<Record>::type(std::move(record));
+    new (&reinterpret_cast<Object<Record>*>(self.get())->held) typename Held<Record>::type(std::move(record));
     return self;
 }
 
 }  // namespace
 
-PyObject* get_class(ClassId id) {
-    // Created under the interpreter lock, normally during the import; never freed.
-    static PyObject* cells[3] = {};
-    PyObject*& cell = cells[static_cast<int>(id)];
-    if (cell != nullptr) return cell;
-    PyObject* created = create_class(id);
+std::span<ResultClass* const> result_classes() { return all_classes; }
+
+const char* class_name(const ResultClass& cls) { return std::strrchr(cls.spec.name, '.') + 1; }
+
+PyObject* get_class(ResultClass& cls) {
+    // Created under the interpreter lock, normally during the import.
+    if (cls.object != nullptr) return cls.object;
+    PyObject* created = PyType_FromSpec(&cls.spec);
     if (created == nullptr) {
         // The creation's error is the cause; a creation that failed silently gets the interpreter's
         // SystemError for that case, never no cause.
         Owned cause = take_pending_error();
         Owned error(PyObject_CallFunction(PyExc_RuntimeError, "s",
                                           (std::string("An error occurred while initializing class ") +
-                                           class_name(id)).c_str()));
+                                           class_name(cls)).c_str()));
         if (!error) return nullptr;
         PyException_SetCause(error.get(), cause.release());  // steals the cause
         PyErr_SetObject(PyExc_RuntimeError, error.get());
         return nullptr;
     }
-    cell = created;
-    return cell;
+    cls.object = created;
+    return created;
 }
 
-PyObject* wrap_record(std::shared_ptr<const ParsedItem> record) {
-    return wrap<ParsedItem>(ClassId::ParsedItem, std::move(record));
+Owned wrap_record(std::shared_ptr<const ParsedItem> record) {
+    return wrap<ParsedItem>(parsed_item_class, std::move(record));
 }
-PyObject* wrap_record(brellin::TradeTerms&& record) {
-    return wrap<brellin::TradeTerms>(ClassId::TradeTerms, std::move(record));
-}
-PyObject* wrap_record(ParseResult&& record) { return wrap<ParseResult>(ClassId::ParseResult, std::move(record)); }
+Owned wrap_record(TradeTerms&& record) { return wrap<TradeTerms>(trade_terms_class, std::move(record)); }
+Owned wrap_record(ParseResult&& record) { return wrap<ParseResult>(parse_result_class, std::move(record)); }
 
 }  // namespace morvane
