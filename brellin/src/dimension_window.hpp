@@ -1,0 +1,245 @@
+// The order of windows, the texts the copy index sorts (dimension_copies.hpp).
+//
+// The window of an end u (the last letter of a unit that needs \b) is its unit letters, at most
+// six, and the run of spacers right before them, read backwards from u. In «a 25 kvaq» the end is
+// the «a» of «kva» and its window, read backwards, is «a», «v», «k», « », «5», «2»: the text
+// «25 kva». A phrase P ends at u exactly when u's window, read backwards, begins with P read
+// backwards; so the windows that end with P are one stretch of the order below.
+//
+// The order compares windows read backwards character by character, a character as its UTF-8
+// bytes (byte order is code point order), a window before every longer one it begins. Each
+// window carries a key, its first 12 bytes read so, zero-filled (no window holds a NUL): two keys
+// that differ decide the order in one comparison, and two equal keys of windows shorter than 12
+// bytes mean equal windows. Only windows that share their first 12 bytes are read further: the
+// characters at hand (the letters and a short run) directly, a long run through its stack of
+// prefix hashes (dimension_runs.hpp): first whether the two agree to the shorter one's end, then
+// the length they agree on by doubling and halving, O(log l) hashes for l characters agreed on.
+// A comparison so reads at most 24 characters and then at most 2 log2(l) + 2 hashes.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "dimension_hash.hpp"
+#include "dimension_runs.hpp"
+#include "dimension_text.hpp"
+#include "ordered_tree.hpp"
+
+namespace brellin::dims {
+
+// The first 12 bytes of a window or phrase read backwards, big-endian in three words.
+struct WindowKey {
+    std::array<std::uint32_t, 3> w{};
+
+    static constexpr std::size_t BYTES = 12;
+
+    hash::u128 value() const {
+        return (static_cast<hash::u128>(w[0]) << 96) | (static_cast<hash::u128>(w[1]) << 64) |
+               (static_cast<hash::u128>(w[2]) << 32);
+    }
+    // Whether the whole text is in the key (fewer than 12 bytes; one of exactly 12 counts as longer).
+    bool whole() const { return (w[2] & 0xff) == 0; }
+};
+
+// Collects bytes into a key, first byte highest.
+class KeyBuilder {
+public:
+    bool full() const { return filled_ == WindowKey::BYTES; }
+    // A character as a symbol: its UTF-8 bytes, first byte highest, none of them zero.
+    void add(std::uint32_t symbol) {
+        const std::size_t n = symbol > 0xffffff ? 4 : symbol > 0xffff ? 3 : symbol > 0xff ? 2 : 1;
+        for (std::size_t i = n; i-- > 0 && !full(); ++filled_) {
+            value_ |= static_cast<hash::u128>((symbol >> (8 * i)) & 0xff) << (120 - 8 * filled_);
+        }
+    }
+    WindowKey key() const {
+        WindowKey k;
+        k.w = {static_cast<std::uint32_t>(value_ >> 96), static_cast<std::uint32_t>(value_ >> 64),
+               static_cast<std::uint32_t>(value_ >> 32)};
+        return k;
+    }
+
+private:
+    hash::u128 value_ = 0;
+    std::size_t filled_ = 0;
+};
+
+inline bool unit_letter(const CharInfo& c) { return c.kind == Kind::Letter && c.letter != 0; }
+
+// A phrase, the text of a match, read backwards; its hashes are made on first use.
+class Phrase {
+public:
+    Phrase(std::string_view s, const hash::Hasher& h) : bytes_(s.size()), hasher_(h) {
+        for (std::size_t i = 0; i < s.size();) {
+            const std::size_t len = std::min(tarsk::utf8_length(static_cast<unsigned char>(s[i])), s.size() - i);
+            std::uint32_t c = 0;
+            for (std::size_t k = 0; k < len; ++k) c = (c << 8) | static_cast<unsigned char>(s[i + k]);
+            chars_.push_back(c);
+            i += len;
+        }
+        std::reverse(chars_.begin(), chars_.end());
+        KeyBuilder b;
+        for (std::size_t i = 0; i < chars_.size() && !b.full(); ++i) b.add(chars_[i]);
+        key_ = b.key();
+    }
+
+    const WindowKey& key() const { return key_; }
+    std::size_t bytes() const { return bytes_; }
+    std::size_t size() const { return chars_.size(); }
+    std::size_t near() const { return chars_.size(); }
+    std::uint32_t symbol(std::size_t i) const { return chars_[i]; }
+    // The hash of its last k characters, in text order.
+    hash::u128 last(std::size_t k) const {
+        if (prefix_.empty()) {
+            prefix_.reserve(chars_.size() + 1);
+            prefix_.push_back(0);
+            for (std::size_t i = chars_.size(); i-- > 0;) prefix_.push_back(hasher_.push(prefix_.back(), chars_[i]));
+        }
+        const std::size_t n = chars_.size();
+        return hash::sub(prefix_[n], hash::mul(prefix_[n - k], hasher_.power(k)));
+    }
+
+private:
+    std::vector<std::uint32_t> chars_;  // read backwards
+    std::size_t bytes_;
+    WindowKey key_;
+    const hash::Hasher& hasher_;
+    mutable std::vector<hash::u128> prefix_;  // hashes of its first i characters, text order
+};
+
+template <class Index>
+class WindowOrder {
+public:
+    static constexpr Index NIL = LinkedText<Index>::NIL;
+
+    WindowOrder(LinkedText<Index>& text, RunStacks<Index>& runs, const hash::Hasher& h)
+        : text_(text), runs_(runs), hasher_(h) {}
+
+    // The key of u's window: at most 12 characters read.
+    WindowKey key(Index u) const {
+        KeyBuilder b;
+        Index y = u;
+        for (std::size_t letters = 0; y != NIL && letters < 6 && !b.full() && unit_letter(text_.info(y)); ++letters) {
+            b.add(text_.symbol(y));
+            y = text_.prev(y);
+        }
+        for (; y != NIL && !b.full() && spacer(text_.info(y)); y = text_.prev(y)) b.add(text_.symbol(y));
+        return b.key();
+    }
+
+    // Below, equal to or above zero as u's window comes before, equals or follows v's.
+    int compare(Index u, const WindowKey& ku, Index v, const WindowKey& kv) {
+        const hash::u128 a = ku.value();
+        const hash::u128 b = kv.value();
+        if (a != b) return a < b ? -1 : 1;
+        if (ku.whole()) return 0;
+        const Window wu(u, *this);
+        const Window wv(v, *this);
+        return order(wu, wv);
+    }
+
+    // Where v's window stands to the stretch of windows that end with `p`.
+    Place place(const Phrase& p, Index v, const WindowKey& kv) {
+        const hash::u128 a = kv.value();
+        const hash::u128 b = p.key().value();
+        if (p.bytes() <= WindowKey::BYTES) {
+            const hash::u128 mask = ~hash::u128{0} << (128 - 8 * p.bytes());
+            if ((a & mask) == b) return Place::Within;
+            return a < b ? Place::Before : Place::After;
+        }
+        if (a != b) return a < b ? Place::Before : Place::After;
+        const Window w(v, *this);
+        const std::size_t k = common(w, p);
+        if (k == p.size()) return Place::Within;
+        if (k == w.size()) return Place::Before;
+        return w.symbol(k) < p.symbol(k) ? Place::Before : Place::After;
+    }
+
+private:
+    // A window as it is read past its key: its letters and a short run's spacers at hand, a
+    // long run through its stack.
+    class Window {
+    public:
+        static constexpr std::size_t NEAR = 6 + RunStacks<Index>::LONG;
+
+        Window(Index u, WindowOrder& o) : hasher_(o.hasher_) {
+            LinkedText<Index>& t = o.text_;
+            Index y = u;
+            for (; y != NIL && letters_ < 6 && unit_letter(t.info(y)); y = t.prev(y)) near_[letters_++] = t.symbol(y);
+            count_ = letters_;
+            if (y == NIL || !spacer(t.info(y))) return;
+            run_ = o.runs_.stack(y, t);
+            if (run_ != nullptr) return;
+            for (; y != NIL && spacer(t.info(y)); y = t.prev(y)) near_[count_++] = t.symbol(y);
+        }
+
+        std::size_t size() const { return run_ == nullptr ? count_ : letters_ + run_->size(); }
+        std::size_t near() const { return count_; }
+        std::uint32_t symbol(std::size_t i) const { return i < count_ ? near_[i] : run_->symbol(i - letters_, hasher_); }
+        // The hash of its last k characters, in text order.
+        hash::u128 last(std::size_t k) const {
+            hash::u128 h = 0;
+            const std::size_t direct = std::min(k, count_);
+            for (std::size_t i = direct; i-- > 0;) h = hasher_.push(h, near_[i]);
+            if (k <= count_) return h;
+            // A long run's window has its letters at hand, then the top k - letters spacers.
+            return hash::add(hash::mul(run_->top(k - letters_, hasher_), hasher_.small_power(letters_)), h);
+        }
+
+    private:
+        const hash::Hasher& hasher_;
+        std::array<std::uint32_t, NEAR> near_{};  // the letters, then a short run's spacers
+        std::size_t letters_ = 0;
+        std::size_t count_ = 0;  // characters in near_
+        const typename RunStacks<Index>::Stack* run_ = nullptr;
+    };
+
+    // The characters two sequences read backwards agree on; they agree on their first 3 (a
+    // shared key of 12 bytes holds at least 3 whole characters).
+    template <class A, class B>
+    static std::size_t common(const A& a, const B& b) {
+        const std::size_t limit = std::min(a.size(), b.size());
+        std::size_t k = std::min<std::size_t>(3, limit);
+        constexpr std::size_t DIRECT = 24;
+        const std::size_t direct = limit <= DIRECT ? limit : std::min({a.near(), b.near(), limit});
+        for (; k < direct; ++k) {
+            if (a.symbol(k) != b.symbol(k)) return k;
+        }
+        if (k == limit || a.last(limit) == b.last(limit)) return limit;
+        // They agree on k and not on limit: double the step while they agree, then halve.
+        std::size_t lo = k;
+        std::size_t hi = limit - 1;
+        for (std::size_t step = 1; lo + step <= hi; step *= 2) {
+            if (a.last(lo + step) != b.last(lo + step)) {
+                hi = lo + step - 1;
+                break;
+            }
+            lo += step;
+        }
+        while (lo < hi) {
+            const std::size_t mid = lo + (hi - lo + 1) / 2;
+            if (a.last(mid) == b.last(mid)) {
+                lo = mid;
+            } else {
+                hi = mid - 1;
+            }
+        }
+        return lo;
+    }
+
+    template <class A, class B>
+    static int order(const A& a, const B& b) {
+        const std::size_t k = common(a, b);
+        if (k == a.size() || k == b.size()) return (a.size() > k ? 1 : 0) - (b.size() > k ? 1 : 0);
+        return a.symbol(k) < b.symbol(k) ? -1 : 1;
+    }
+
+    LinkedText<Index>& text_;
+    RunStacks<Index>& runs_;
+    const hash::Hasher& hasher_;
+};
+
+}  // namespace brellin::dims
