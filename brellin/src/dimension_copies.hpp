@@ -128,7 +128,7 @@ private:
     // texts with one hash.
     Copy first_by_reading(std::string_view phrase, Index before) const {
         Copy best;
-        tree_.for_each([&](const WindowKey&, Index v) {
+        tree_.for_each([&](Index v) {
             if (v >= before || (best.last != NIL && v >= best.last)) return;
             if (const Index a = same_text(v, phrase); a != NIL) best = {a, v};
         });

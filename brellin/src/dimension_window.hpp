@@ -34,7 +34,10 @@ namespace brellin::dims {
 // The first 12 bytes of a window or phrase read backwards, big-endian in three words.
 struct WindowKey {
     std::array<std::uint32_t, 3> w{};
-    std::uint32_t length = 0;  // characters in all (a window's run can be longer than 2^32 only in an item past 4 GiB: then capped, and read)
+    // Its characters in all when it has no long run (at most 21), else LONG_RUN: then a
+    // comparison that needs the length reads the run's stack.
+    std::uint32_t length = LONG_RUN;
+    static constexpr std::uint32_t LONG_RUN = std::numeric_limits<std::uint32_t>::max();
 
     static constexpr std::size_t BYTES = 12;
 
@@ -120,23 +123,19 @@ public:
     WindowOrder(LinkedText<Index>& text, RunStacks<Index>& runs, const hash::Hasher& h)
         : text_(text), runs_(runs), hasher_(h) {}
 
-    // The key of u's window: at most 22 characters read (its letters and a short run), and a
-    // long run's stack made.
+    // The key of u's window: at most 22 characters read (its letters and LONG spacers).
     WindowKey key(Index u) const {
         KeyBuilder b;
         std::size_t length = 0;
         Index y = u;
         for (; y != NIL && length < 6 && unit_letter(text_.info(y)); y = text_.prev(y), ++length) b.add(text_.symbol(y));
-        if (y != NIL && spacer(text_.info(y))) {
-            if (const auto* run = runs_.stack(y, text_); run != nullptr) {
-                length += run->size();
-                for (; y != NIL && !b.full() && spacer(text_.info(y)); y = text_.prev(y)) b.add(text_.symbol(y));
-            } else {
-                for (; y != NIL && spacer(text_.info(y)); y = text_.prev(y), ++length) b.add(text_.symbol(y));
-            }
+        for (std::size_t run = 0; y != NIL && spacer(text_.info(y)); y = text_.prev(y), ++length, ++run) {
+            // A long run is measured only when a comparison needs it (and then by its stack).
+            if (run == RunStacks<Index>::LONG) return b.key();
+            b.add(text_.symbol(y));
         }
         WindowKey k = b.key();
-        k.length = static_cast<std::uint32_t>(std::min<std::size_t>(length, std::numeric_limits<std::uint32_t>::max()));
+        k.length = static_cast<std::uint32_t>(length);
         return k;
     }
 
@@ -148,7 +147,7 @@ public:
         if (ku.whole()) return {0, ku.length};
         const std::size_t limit = std::min(ku.length, kv.length);
         std::size_t k = std::max<std::size_t>(from, 3);  // a key of 12 bytes holds 3 whole characters
-        if (k < limit || ku.length == std::numeric_limits<std::uint32_t>::max()) {
+        if (k < limit || limit == WindowKey::LONG_RUN) {
             const Window wu(u, *this);
             const Window wv(v, *this);
             return order(wu, wv, k);
@@ -168,7 +167,7 @@ public:
         }
         if (a != b) return {a < b ? Place::Before : Place::After, 0};
         std::size_t k = std::max<std::size_t>(from, 3);
-        if (k < std::min<std::size_t>(kv.length, p.size()) || kv.length == std::numeric_limits<std::uint32_t>::max()) {
+        if (k < std::min<std::size_t>(kv.length, p.size()) || kv.length == WindowKey::LONG_RUN) {
             const Window w(v, *this);
             k = common(w, p, k);
             if (k == p.size()) return {Place::Within, k};
