@@ -115,23 +115,23 @@ private:
     mutable std::vector<hash::u128> prefix_;  // hashes of its first i characters, text order
 };
 
-template <class Index>
+template <class Pos>
 class WindowOrder {
 public:
-    static constexpr Index NIL = LinkedText<Index>::NIL;
+    static constexpr Pos NIL = LinkedText<Pos>::NIL;
 
-    WindowOrder(LinkedText<Index>& text, RunStacks<Index>& runs, const hash::Hasher& h)
+    WindowOrder(LinkedText<Pos>& text, RunStacks<Pos>& runs, const hash::Hasher& h)
         : text_(text), runs_(runs), hasher_(h) {}
 
     // The key of u's window: at most 22 characters read (its letters and LONG spacers).
-    WindowKey key(Index u) const {
+    WindowKey key(Pos u) const {
         KeyBuilder b;
         std::size_t length = 0;
-        Index y = u;
+        Pos y = u;
         for (; y != NIL && length < 6 && unit_letter(text_.info(y)); y = text_.prev(y), ++length) b.add(text_.symbol(y));
         for (std::size_t run = 0; y != NIL && spacer(text_.info(y)); y = text_.prev(y), ++length, ++run) {
             // A long run is measured only when a comparison needs it (and then by its stack).
-            if (run == RunStacks<Index>::LONG) return b.key();
+            if (run == RunStacks<Pos>::LONG) return b.key();
             b.add(text_.symbol(y));
         }
         WindowKey k = b.key();
@@ -140,7 +140,7 @@ public:
     }
 
     // How u's window stands to v's, `from` characters known to agree.
-    Compared compare(Index u, const WindowKey& ku, Index v, const WindowKey& kv, std::size_t from) {
+    Compared compare(Pos u, const WindowKey& ku, Pos v, const WindowKey& kv, std::size_t from) {
         const hash::u128 a = ku.value();
         const hash::u128 b = kv.value();
         if (a != b) return {a < b ? -1 : 1, 0};
@@ -157,7 +157,7 @@ public:
 
     // Where v's window stands to the stretch of windows that end with `p`, `from` characters
     // known to agree.
-    Placed place(const Phrase& p, Index v, const WindowKey& kv, std::size_t from) {
+    Placed place(const Phrase& p, Pos v, const WindowKey& kv, std::size_t from) {
         const hash::u128 a = kv.value();
         const hash::u128 b = p.key().value();
         if (p.bytes() <= WindowKey::BYTES) {
@@ -183,11 +183,11 @@ private:
     // long run through its stack.
     class Window {
     public:
-        static constexpr std::size_t NEAR = 6 + RunStacks<Index>::LONG;
+        static constexpr std::size_t NEAR = 6 + RunStacks<Pos>::LONG;
 
-        Window(Index u, WindowOrder& o) : hasher_(o.hasher_) {
-            LinkedText<Index>& t = o.text_;
-            Index y = u;
+        Window(Pos u, WindowOrder& o) : hasher_(o.hasher_) {
+            LinkedText<Pos>& t = o.text_;
+            Pos y = u;
             for (; y != NIL && letters_ < 6 && unit_letter(t.info(y)); y = t.prev(y)) near_[letters_++] = t.symbol(y);
             count_ = letters_;
             if (y == NIL || !spacer(t.info(y))) return;
@@ -220,7 +220,7 @@ private:
         std::array<std::uint32_t, NEAR> near_{};  // the letters, then a short run's spacers
         std::size_t letters_ = 0;
         std::size_t count_ = 0;  // characters in near_
-        const typename RunStacks<Index>::Stack* run_ = nullptr;
+        const typename RunStacks<Pos>::Stack* run_ = nullptr;
         mutable hash::u128 letters_hash_ = 0;
         mutable bool letters_hashed_ = false;
     };
@@ -264,8 +264,8 @@ private:
         return {a.symbol(k) < b.symbol(k) ? -1 : 1, k};
     }
 
-    LinkedText<Index>& text_;
-    RunStacks<Index>& runs_;
+    LinkedText<Pos>& text_;
+    RunStacks<Pos>& runs_;
     const hash::Hasher& hasher_;
 };
 

@@ -10,7 +10,7 @@
 //
 // A node keeps its smallest position in itself and the others in a heap of its own; a position
 // taken out of a node that it does not lead stays in the heap until it comes to the top (the
-// node's `group` of each position says which are still in), and a heap mostly of such positions
+// tree's `node_of_` of each position says which are still in), and a heap mostly of such positions
 // is rebuilt. A node left without positions leaves the tree.
 //
 // It is a treap: the priorities mix each node's slot with a key drawn by the caller, so whatever
@@ -54,27 +54,27 @@ struct Bounds {
     void passed_after(std::size_t common) { after = common, has_after = true; }
 };
 
-template <class Index, class Key>
+template <class Pos, class Key>
 class OrderedTree {
 public:
-    static constexpr Index NIL = std::numeric_limits<Index>::max();
+    static constexpr Pos NIL = std::numeric_limits<Pos>::max();
 
     // Positions are below `n`.
     OrderedTree(std::size_t n, std::uint64_t key) : size_(n), key_(key) {}
 
-    bool contains(Index pos) const { return !group_.empty() && group_[pos] != NIL; }
+    bool contains(Pos pos) const { return !node_of_.empty() && node_of_[pos] != NIL; }
 
     // Adds `pos`, not yet in the tree, with `key`; `compare(key, lead, from)` of a node in the
     // tree (its key and smallest position) gives an order below, equal to or above zero as `key`
     // comes before, equals or follows the node's. O(depth) comparisons, O(1) rotations expected and O(log h) for a heap of h.
     template <class Compare>
-    void insert(Index pos, const Key& key, Compare&& compare) {
+    void insert(Pos pos, const Key& key, Compare&& compare) {
         // Most items hold no position: the array waits for the first.
-        if (group_.empty()) group_.assign(size_, NIL);
-        Index p = NIL;
+        if (node_of_.empty()) node_of_.assign(size_, NIL);
+        Pos p = NIL;
         bool left = false;
         Bounds bounds;
-        for (Index y = root_; y != NIL; y = left ? nodes_[y].left : nodes_[y].right) {
+        for (Pos y = root_; y != NIL; y = left ? nodes_[y].left : nodes_[y].right) {
             p = y;
             const Compared c = compare(nodes_[y].key, nodes_[y].lead, bounds.from());
             if (c.order == 0) return join(y, pos);
@@ -85,30 +85,30 @@ public:
                 bounds.passed_before(c.common);
             }
         }
-        const Index t = new_node(pos, key);
+        const Pos t = new_node(pos, key);
         if (p == NIL) {
             root_ = t;
         } else {
             (left ? nodes_[p].left : nodes_[p].right) = t;
         }
         nodes_[t].parent = p;
-        group_[pos] = t;
+        node_of_[pos] = t;
         lowered(p, pos);
         while (nodes_[t].parent != NIL && priority(t) > priority(nodes_[t].parent)) rotate_up(t);
     }
 
     // Takes `pos` out if it is in the tree. O(depth), and O(log h) for a heap of h.
-    void remove(Index pos) {
+    void remove(Pos pos) {
         if (!contains(pos)) return;
-        const Index t = group_[pos];
-        group_[pos] = NIL;
+        const Pos t = node_of_[pos];
+        node_of_[pos] = NIL;
         Node& n = nodes_[t];
         if (n.lead != pos) {
             // Left in the heap; rebuilt once it holds more gone positions than present ones.
             Heap& h = heaps_[n.heap];
             if (--h.present * 2 + 8 < h.items.size()) {
                 // A position taken out and put back in has two items: kept once. Sorted is a heap.
-                std::erase_if(h.items, [&](Index x) { return group_[x] != t || x == n.lead; });
+                std::erase_if(h.items, [&](Pos x) { return node_of_[x] != t || x == n.lead; });
                 std::sort(h.items.begin(), h.items.end());
                 h.items.erase(std::unique(h.items.begin(), h.items.end()), h.items.end());
             }
@@ -119,25 +119,25 @@ public:
             Heap& h = heaps_[n.heap];
             while (!h.items.empty() && n.lead == NIL) {
                 std::pop_heap(h.items.begin(), h.items.end(), std::greater<>());
-                const Index x = h.items.back();
+                const Pos x = h.items.back();
                 h.items.pop_back();
-                if (group_[x] == t) {
+                if (node_of_[x] == t) {
                     n.lead = x;
                     --h.present;
                 }
             }
         }
         if (n.lead == NIL) return drop(t);
-        for (Index y = t; y != NIL; y = nodes_[y].parent) update(y);
+        for (Pos y = t; y != NIL; y = nodes_[y].parent) update(y);
     }
 
     // The smallest position among the nodes for which `place(key, lead, from)` is Within, or NIL; the
     // order must have those as one stretch, after every Before and before every After.
     // Three paths down.
     template <class Where>
-    Index first_within(Where&& place) const {
+    Pos first_within(Where&& place) const {
         Bounds bounds;
-        for (Index t = root_; t != NIL;) {
+        for (Pos t = root_; t != NIL;) {
             const Node& n = nodes_[t];
             const Placed p = place(n.key, n.lead, bounds.from());
             switch (p.place) {
@@ -154,7 +154,7 @@ public:
                     left.passed_after(p.common);
                     Bounds right = bounds;
                     right.passed_before(p.common);
-                    const Index best = side(n.left, place, true, left, n.lead);
+                    const Pos best = side(n.left, place, true, left, n.lead);
                     return side(n.right, place, false, right, best);
                 }
             }
@@ -171,8 +171,8 @@ public:
             if (n.lead == NIL) continue;  // a free slot
             f(n.lead);
             if (n.heap == NIL) continue;
-            for (const Index x : heaps_[n.heap].items) {
-                if (group_[x] == static_cast<Index>(t) && x != n.lead) f(x);
+            for (const Pos x : heaps_[n.heap].items) {
+                if (node_of_[x] == static_cast<Pos>(t) && x != n.lead) f(x);
             }
         }
     }
@@ -181,21 +181,21 @@ public:
     // (`compare(a, b)` of two keys below zero when a comes first); for tests. O(m + positions).
     template <class Compare>
     void check(Compare&& compare) const {
-        std::vector<Index> in_order;
+        std::vector<Pos> in_order;
         check(root_, NIL, in_order);
         for (std::size_t i = 1; i < in_order.size(); ++i) {
             if (compare(nodes_[in_order[i - 1]].key, nodes_[in_order[i]].key) >= 0)
                 throw std::logic_error("ordered tree: out of order");
         }
         std::size_t held = 0;
-        for (const Index t : in_order) {
+        for (const Pos t : in_order) {
             const Node& n = nodes_[t];
-            if (group_[n.lead] != t) throw std::logic_error("ordered tree: a lead not in its node");
+            if (node_of_[n.lead] != t) throw std::logic_error("ordered tree: a lead not in its node");
             held += 1;
             if (n.heap == NIL) continue;
-            std::vector<Index> in;
-            for (const Index x : heaps_[n.heap].items) {
-                if (group_[x] != t || x == n.lead) continue;
+            std::vector<Pos> in;
+            for (const Pos x : heaps_[n.heap].items) {
+                if (node_of_[x] != t || x == n.lead) continue;
                 if (x < n.lead) throw std::logic_error("ordered tree: a position below its node's lead");
                 in.push_back(x);
             }
@@ -204,48 +204,48 @@ public:
             if (present != heaps_[n.heap].present) throw std::logic_error("ordered tree: a heap miscounted");
             held += present;
         }
-        if (held != static_cast<std::size_t>(std::count_if(group_.begin(), group_.end(), [](Index g) { return g != NIL; })))
+        if (held != static_cast<std::size_t>(std::count_if(node_of_.begin(), node_of_.end(), [](Pos g) { return g != NIL; })))
             throw std::logic_error("ordered tree: positions unreachable from the root");
     }
 
 private:
     struct Node {
-        Index left = NIL;
-        Index right = NIL;
-        Index parent = NIL;
-        Index first = NIL;  // the smallest position in this subtree
-        Index lead = NIL;   // the smallest position of this node; NIL for a free slot
-        Index heap = NIL;   // the heap of its other positions, or NIL
+        Pos left = NIL;
+        Pos right = NIL;
+        Pos parent = NIL;
+        Pos first = NIL;  // the smallest position in this subtree
+        Pos lead = NIL;   // the smallest position of this node; NIL for a free slot
+        Pos heap = NIL;   // the heap of its other positions, or NIL
         Key key{};
     };
 
     struct Heap {
-        std::vector<Index> items;  // a min-heap; items whose group_ is another node are gone
+        std::vector<Pos> items;  // a min-heap; items whose node_of_ is another node are gone
         std::size_t present = 0;   // items still in the node
     };
 
-    Index new_node(Index pos, const Key& key) {
+    Pos new_node(Pos pos, const Key& key) {
         Node n;
         n.first = pos;
         n.lead = pos;
         n.key = key;
         if (!free_.empty()) {
-            const Index t = free_.back();
+            const Pos t = free_.back();
             free_.pop_back();
             nodes_[t] = n;
             return t;
         }
         nodes_.push_back(n);
-        return static_cast<Index>(nodes_.size() - 1);
+        return static_cast<Pos>(nodes_.size() - 1);
     }
 
     // `pos` joins node t, whose key equals its own.
-    void join(Index t, Index pos) {
-        group_[pos] = t;
+    void join(Pos t, Pos pos) {
+        node_of_[pos] = t;
         Node& n = nodes_[t];
         if (n.heap == NIL) {
             if (free_heaps_.empty()) {
-                n.heap = static_cast<Index>(heaps_.size());
+                n.heap = static_cast<Pos>(heaps_.size());
                 heaps_.emplace_back();
             } else {
                 n.heap = free_heaps_.back();
@@ -263,20 +263,20 @@ private:
     }
 
     // Node t is empty: rotated down to a leaf and cut off.
-    void drop(Index t) {
+    void drop(Pos t) {
         for (;;) {
-            const Index l = nodes_[t].left;
-            const Index r = nodes_[t].right;
+            const Pos l = nodes_[t].left;
+            const Pos r = nodes_[t].right;
             if (l == NIL && r == NIL) break;
             rotate_up(r == NIL || (l != NIL && priority(l) > priority(r)) ? l : r);
         }
-        const Index p = nodes_[t].parent;
+        const Pos p = nodes_[t].parent;
         if (p == NIL) {
             root_ = NIL;
         } else {
             (nodes_[p].left == t ? nodes_[p].left : nodes_[p].right) = NIL;
         }
-        for (Index y = p; y != NIL; y = nodes_[y].parent) update(y);
+        for (Pos y = p; y != NIL; y = nodes_[y].parent) update(y);
         if (nodes_[t].heap != NIL) {
             heaps_[nodes_[t].heap] = Heap{};
             free_heaps_.push_back(nodes_[t].heap);
@@ -287,28 +287,28 @@ private:
 
     // `pos` is now in the subtree of t: only firsts from t up can fall, and once one doesn't,
     // none above it does.
-    void lowered(Index t, Index pos) {
-        for (Index y = t; y != NIL && nodes_[y].first > pos; y = nodes_[y].parent) nodes_[y].first = pos;
+    void lowered(Pos t, Pos pos) {
+        for (Pos y = t; y != NIL && nodes_[y].first > pos; y = nodes_[y].parent) nodes_[y].first = pos;
     }
 
-    std::uint64_t priority(Index t) const {
+    std::uint64_t priority(Pos t) const {
         std::uint64_t z = static_cast<std::uint64_t>(t) + key_;
         z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
         z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
         return z ^ (z >> 31);
     }
 
-    Index first_of(Index t) const { return t == NIL ? NIL : nodes_[t].first; }
+    Pos first_of(Pos t) const { return t == NIL ? NIL : nodes_[t].first; }
 
-    void update(Index t) {
+    void update(Pos t) {
         Node& n = nodes_[t];
         n.first = std::min({n.lead, first_of(n.left), first_of(n.right)});
     }
 
     // Lifts `t` over its parent, keeping the order.
-    void rotate_up(Index t) {
-        const Index p = nodes_[t].parent;
-        const Index g = nodes_[p].parent;
+    void rotate_up(Pos t) {
+        const Pos p = nodes_[t].parent;
+        const Pos g = nodes_[p].parent;
         if (nodes_[p].left == t) {
             nodes_[p].left = nodes_[t].right;
             if (nodes_[t].right != NIL) nodes_[nodes_[t].right].parent = p;
@@ -334,11 +334,11 @@ private:
     // Within nodes on its right and the search goes on to its left; on the right side, mirrored.
     // A subtree whose first is not below `best` is skipped.
     template <class Where>
-    Index side(Index t, Where& place, bool left, Bounds bounds, Index best) const {
+    Pos side(Pos t, Where& place, bool left, Bounds bounds, Pos best) const {
         while (t != NIL && nodes_[t].first < best) {
             const Node& n = nodes_[t];
-            const Index inner = left ? n.right : n.left;
-            const Index outer = left ? n.left : n.right;
+            const Pos inner = left ? n.right : n.left;
+            const Pos outer = left ? n.left : n.right;
             const Placed p = place(n.key, n.lead, bounds.from());
             // Within on the left side: a node after; otherwise one before (mirrored on the right).
             if ((p.place == Place::Within) == left) {
@@ -356,25 +356,25 @@ private:
         return best;
     }
 
-    Index check(Index t, Index parent, std::vector<Index>& in_order) const {
+    Pos check(Pos t, Pos parent, std::vector<Pos>& in_order) const {
         if (t == NIL) return NIL;
         const Node& n = nodes_[t];
         if (n.parent != parent) throw std::logic_error("ordered tree: broken links");
-        const Index l = check(n.left, t, in_order);
+        const Pos l = check(n.left, t, in_order);
         in_order.push_back(t);
-        const Index r = check(n.right, t, in_order);
+        const Pos r = check(n.right, t, in_order);
         if (n.first != std::min({n.lead, l, r})) throw std::logic_error("ordered tree: wrong first");
         return n.first;
     }
 
     std::size_t size_;
     std::uint64_t key_;
-    std::vector<Index> group_;  // the node of a position in the tree, else NIL; empty until the first
+    std::vector<Pos> node_of_;  // the node of a position in the tree, else NIL; empty until the first
     std::vector<Node> nodes_;
-    std::vector<Index> free_;
+    std::vector<Pos> free_;
     std::vector<Heap> heaps_;
-    std::vector<Index> free_heaps_;
-    Index root_ = NIL;
+    std::vector<Pos> free_heaps_;
+    Pos root_ = NIL;
 };
 
 }  // namespace brellin::dims
