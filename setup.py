@@ -160,6 +160,8 @@ class CMakeBuild(build_ext):
         dest = Path(self.get_ext_fullpath(ext.name))
         dest.parent.mkdir(parents=True, exist_ok=True)
         shutil.copyfile(build / "python" / "morvane.abi3.so", dest)
+        # The wheel's copy only: what a debugger or profiler wants stays in the builds for tests and benchmarks.
+        subprocess.check_call(["strip", "--strip-unneeded", str(dest)])
         for name, stub in STUB_FILES.items():
             shutil.copyfile(stub, dest.parent / name)
 
