@@ -5,6 +5,7 @@
 #include <string>
 
 #include "brellin/document.hpp"
+#include "print_records.hpp"
 
 namespace {
 
@@ -83,12 +84,11 @@ TEST(ParseRfqDocument, SkippingSearchPhrasesChangesNothingElse) {
     ASSERT_EQ(full.items.size(), lean.items.size());
     EXPECT_FALSE(full.items[0].queries.empty());
     for (std::size_t i = 0; i < full.items.size(); ++i) {
-        EXPECT_TRUE(lean.items[i].queries.empty());
-        EXPECT_EQ(full.items[i].dims, lean.items[i].dims);
-        EXPECT_EQ(full.items[i].group_text, lean.items[i].group_text);
-        EXPECT_EQ(full.items[i].qty, lean.items[i].qty);
-        EXPECT_EQ(full.items[i].groups.size(), lean.items[i].groups.size());
+        brellin::RfqItem without_queries = full.items[i];
+        without_queries.queries.clear();
+        EXPECT_EQ(lean.items[i], without_queries) << "item " << i + 1;
     }
-    EXPECT_EQ(full.report, lean.report);
-    EXPECT_EQ(full.trade.lead_time, lean.trade.lead_time);
+    EXPECT_EQ(lean.report, full.report);
+    EXPECT_EQ(lean.text, full.text);
+    EXPECT_EQ(lean.trade, full.trade);
 }

@@ -11,13 +11,7 @@ void move_group_fields(tarsk::Group&& group, ParsedItem& item) {
     // A single chunk, the usual case, is the whole text: no connector follows the last chunk.
     item.chunks = group.chunks.size() == 1 ? std::move(group.chunks.front().text) : join_chunks(group.chunks);
     item.qty_max = group.qty_max;
-    item.colors = std::move(group.colors);
-    item.sizes = std::move(group.sizes);
-    item.materials = std::move(group.materials);
-    item.genders = std::move(group.genders);
-    item.specs = std::move(group.specs);
-    item.standards = std::move(group.standards);
-    item.ambiguous = std::move(group.ambiguous);
+    item.attributes = std::move(group.attributes);
 }
 
 }  // namespace
