@@ -56,6 +56,27 @@ TEST(UnescapeText, OnePassEqualsTheTwoReplacementsInTurn) {
     }
 }
 
+// check takes exactly the texts that unescaping leaves as they are, which every unescaped text is.
+TEST(UnescapedText, CheckTakesWhatUnescapingLeavesAsItIs) {
+    const auto taken = [](const std::string& text) {
+        try {
+            return brellin::UnescapedText::check(text).view() == text;
+        } catch (const std::invalid_argument&) {
+            return false;
+        }
+    };
+    std::mt19937 rng(5);
+    for (int round = 0; round < 20000; ++round) {
+        std::string text;
+        // Two backslashes of six, so that pairs of them occur.
+        for (std::size_t n = rng() % 10; n > 0; --n) text += "\\\\nt\nx"[rng() % 6];
+        EXPECT_EQ(taken(text), brellin::unescape_text(text) == text) << text;
+        EXPECT_TRUE(taken(brellin::unescape_text(text))) << text;
+    }
+    EXPECT_FALSE(taken("1. \xFF shirts"));
+    EXPECT_FALSE(taken("\xED\xA0\x80"));  // an encoded surrogate
+}
+
 TEST(ParseRfqDocument, EmptyTextGivesEmptyResult) {
     const auto result = brellin::parse_rfq_document("");
     EXPECT_EQ(result.text, "");

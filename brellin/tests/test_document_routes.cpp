@@ -1,5 +1,6 @@
-// parse_rfq_items against parse_rfq_document: the same items and trade terms, but for the parts
-// the lean route leaves out (groups after the first, group_text, queries, the rendered text).
+// parse_rfq_items, on a text or on one already checked and unescaped, against parse_rfq_document:
+// the same items and trade terms, but for the parts the lean route leaves out (groups after the
+// first, group_text, queries, the rendered text).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -33,6 +34,13 @@ void expect_same_items(const std::string& text) {
     EXPECT_EQ(trade, full.trade);
     ASSERT_EQ(lean.size(), full.items.size());
     for (std::size_t i = 0; i < lean.size(); ++i) EXPECT_EQ(lean[i], lean_form(full.items[i])) << "item " << i + 1;
+    // The entry for a text already checked and unescaped gives the same.
+    std::vector<brellin::RfqItem> checked;
+    const brellin::TradeTerms checked_trade =
+        brellin::parse_rfq_items(brellin::UnescapedText::check(brellin::unescape_text(text)),
+                                 [&](brellin::RfqItem&& item) { checked.push_back(std::move(item)); });
+    EXPECT_EQ(checked_trade, trade);
+    EXPECT_EQ(checked, lean);
 }
 
 // Line pieces that reach every step of the normaliser and the query parser: quantities in both

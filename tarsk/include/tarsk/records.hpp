@@ -18,8 +18,8 @@ struct Chunk {
     bool operator==(const Chunk&) const = default;
 };
 
-// The attribute lists of a group, each in the order first seen and without repeats. The Python
-// module's items hold the same lists, so the lists are written once, here.
+// The attribute lists of a group, each in the order first seen and without repeats; one record,
+// so that a caller's own item can hold the lists as they are.
 struct Attributes {
     std::vector<std::string> colors;
     std::vector<std::string> sizes;
