@@ -164,13 +164,13 @@ bool build_group(std::span<const TokenView> seg, Group& group) {
     flush_chunk(b.group, b.pending, std::nullopt);
     if (!b.group.qty && b.group.chunks.empty()) return false;
     Group& g = b.group;
-    g.colors = take_texts(std::move(b.colors));
-    g.sizes = take_texts(std::move(b.sizes));
-    g.materials = take_texts(std::move(b.materials));
-    g.genders = take_texts(std::move(b.genders));
-    g.specs = take_texts(std::move(b.specs));
-    g.standards = take_texts(std::move(b.standards));
-    g.ambiguous = take_texts(std::move(b.ambiguous));
+    g.attributes.colors = take_texts(std::move(b.colors));
+    g.attributes.sizes = take_texts(std::move(b.sizes));
+    g.attributes.materials = take_texts(std::move(b.materials));
+    g.attributes.genders = take_texts(std::move(b.genders));
+    g.attributes.specs = take_texts(std::move(b.specs));
+    g.attributes.standards = take_texts(std::move(b.standards));
+    g.attributes.ambiguous = take_texts(std::move(b.ambiguous));
     return true;
 }
 
