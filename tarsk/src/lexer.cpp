@@ -14,9 +14,7 @@ namespace tarsk {
 
 namespace {
 
-TokenView text_token(TokenKind kind, std::string_view text) { return TokenView{kind, 0, 0.0, text}; }
-
-TokenView connector_token(Connector c) { return TokenView{TokenKind::Connector, static_cast<std::uint8_t>(c), 0.0, {}}; }
+TokenView connector_token(Connector c) { return code_token(TokenKind::Connector, static_cast<std::uint8_t>(c)); }
 
 struct Scan {
     bool vietnamese = false;
@@ -67,12 +65,12 @@ struct Scan {
             find_lexicon_hits(rest.substr(number->unit_at), lookups[ahead]);
             if (const std::size_t n = unit_hits.length(KeyIndex::UNIT_MAP)) {
                 const Unit unit = unit_hits.value<KeyIndex::UNIT_MAP>();
-                emit(TokenView{TokenKind::Quantity, static_cast<std::uint8_t>(unit), number->value, {}}, false);
+                emit(quantity_token(static_cast<std::uint8_t>(unit), number->value), false);
                 return number->unit_at + n;
             }
             if (is_boundary(rest.substr(number->length))) {
                 const auto no_unit = static_cast<std::uint8_t>(Unit::NO_UNIT);
-                emit(TokenView{TokenKind::Quantity, no_unit, number->value, {}}, false);
+                emit(quantity_token(no_unit, number->value), false);
                 return number->length;
             }
         }
@@ -99,15 +97,15 @@ struct Scan {
             }
         }
         if (const std::size_t n = hits.length(KeyIndex::SIZE_KEYWORDS)) {
-            emit(TokenView{TokenKind::SizeKeyword, 0, 0.0, {}}, true);
+            emit(code_token(TokenKind::SizeKeyword), true);
             return n;
         }
         if (const std::size_t n = hits.length(KeyIndex::COLOR_KEYWORDS)) {
-            emit(TokenView{TokenKind::ColorKeyword, 0, 0.0, {}}, false);
+            emit(code_token(TokenKind::ColorKeyword), false);
             return n;
         }
         if (const std::size_t n = hits.length(KeyIndex::MATERIAL_KEYWORDS)) {
-            emit(TokenView{TokenKind::MaterialKeyword, 0, 0.0, {}}, false);
+            emit(code_token(TokenKind::MaterialKeyword), false);
             return n;
         }
         if (const std::size_t n = hits.length(KeyIndex::PROTECTED_PHRASES)) {
@@ -190,10 +188,11 @@ std::vector<Token> tokenize(std::string_view input) {
     for (const TokenView& t : scanned) {
         if (t.kind == TokenKind::Word && !merged.empty() && merged.back().kind == TokenKind::Word) {
             merged.back().text += ' ';
-            merged.back().text += t.text;
+            merged.back().text += t.text();
             continue;
         }
-        merged.push_back(Token{t.kind, t.sub, t.value, std::string(t.text)});
+        const bool quantity = t.kind == TokenKind::Quantity;
+        merged.push_back(Token{t.kind, t.sub, quantity ? t.value() : 0.0, quantity ? std::string() : std::string(t.text())});
     }
     return merged;
 }

@@ -2,6 +2,7 @@
 // into the prepared query, the lexicon or the scan's own store, so no token owns a string.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <forward_list>
 #include <span>
@@ -14,12 +15,31 @@
 
 namespace tarsk {
 
+// 16 bytes, since a long text can hold about a token a byte: a Quantity's value takes the place
+// of the text's address, which no Quantity has.
 struct TokenView {
+    std::uint64_t payload = 0;  // Quantity: the bits of its value; other kinds: the text's address
     TokenKind kind{};
-    std::uint8_t sub = 0;   // as Token::sub
-    double value = 0.0;     // as Token::value
-    std::string_view text;  // as Token::text
+    std::uint8_t sub = 0;         // as Token::sub
+    std::uint64_t size : 48 = 0;  // the text's length (a text in memory is shorter than 2^48 bytes)
+
+    double value() const { return std::bit_cast<double>(payload); }  // as Token::value
+    std::string_view text() const {                                    // as Token::text
+        return {reinterpret_cast<const char*>(static_cast<std::uintptr_t>(payload)), static_cast<std::size_t>(size)};
+    }
 };
+static_assert(sizeof(TokenView) == 16);
+
+inline TokenView quantity_token(std::uint8_t unit, double value) {
+    return TokenView{.payload = std::bit_cast<std::uint64_t>(value), .kind = TokenKind::Quantity, .sub = unit};
+}
+
+// A token of its kind and sub-code alone: a connector or a keyword.
+inline TokenView code_token(TokenKind kind, std::uint8_t sub = 0) { return TokenView{.kind = kind, .sub = sub}; }
+
+inline TokenView text_token(TokenKind kind, std::string_view text) {
+    return TokenView{.payload = reinterpret_cast<std::uintptr_t>(text.data()), .kind = kind, .size = text.size()};
+}
 
 // The text the lexer scans: valid UTF-8 (else std::invalid_argument), trimmed, lower-cased. A view
 // of `input` when that is already so, else of `storage`.
