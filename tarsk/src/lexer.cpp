@@ -22,7 +22,7 @@ struct Scan {
     bool word_seen = false;
     std::string_view text;
     std::forward_list<std::string>& codes;
-    std::vector<TokenView> tokens{};
+    TokenList tokens{};
     // The lexicon at the current position, and at ahead_at, where the last number's unit would
     // start: lookups[ahead]. The step after a number without unit starts there.
     std::array<LexiconHits, 2> lookups{};
@@ -155,11 +155,9 @@ std::string_view prepare_query(std::string_view input, std::string& storage) {
     return lower_query(trim(input), storage);
 }
 
-std::vector<TokenView> scan_query(std::string_view prepared, std::forward_list<std::string>& codes) {
+TokenList scan_query(std::string_view prepared, std::forward_list<std::string>& codes) {
     Scan scan{.text = prepared, .codes = codes};
     scan.vietnamese = is_vietnamese(prepared);
-    // Short queries, the usual case, fit at once; longer ones grow from there.
-    scan.tokens.reserve(std::min<std::size_t>(prepared.size() / 2 + 1, 64));
     // Each step consumes at least one byte. Beyond what it consumes a step reads only lexicon
     // keys of at most 20 bytes and the boundary after them, a number run it leaves (the number
     // search reads each digit at most twice: a failed number leaves at most the part after its
@@ -180,12 +178,13 @@ std::vector<Token> tokenize(std::string_view input) {
     std::string storage;
     const std::string_view prepared = prepare_query(input, storage);
     std::forward_list<std::string> codes;
-    const std::vector<TokenView> scanned = scan_query(prepared, codes);
+    const TokenList scanned = scan_query(prepared, codes);
     std::vector<Token> merged;
     merged.reserve(scanned.size());
     // Adjacent words become one, joined by a single space; each token is copied once and each
     // word's text appended once.
-    for (const TokenView& t : scanned) {
+    for (std::size_t i = 0; i < scanned.size(); ++i) {
+        const TokenView& t = scanned[i];
         if (t.kind == TokenKind::Word && !merged.empty() && merged.back().kind == TokenKind::Word) {
             merged.back().text += ' ';
             merged.back().text += t.text();

@@ -1,7 +1,6 @@
 #include "tarsk/parser.hpp"
 
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -98,7 +97,7 @@ void add_word(std::string& pending, std::string_view word) {
 }
 
 // Returns the index of the first token of the loop.
-std::size_t read_leading_quantity(std::span<const TokenView> seg, Group& group) {
+std::size_t read_leading_quantity(TokenSpan seg, Group& group) {
     if (!is_kind(seg, 0, TokenKind::Quantity)) return 0;
     group.qty = seg[0].value();
     if (is_kind(seg, 1, TokenKind::Connector) && is_kind(seg, 2, TokenKind::Quantity)) {
@@ -111,13 +110,13 @@ std::size_t read_leading_quantity(std::span<const TokenView> seg, Group& group) 
 }
 
 // The connector at i joins the sizes on either side into a range.
-bool is_size_range(std::span<const TokenView> seg, std::size_t i) {
+bool is_size_range(TokenSpan seg, std::size_t i) {
     return static_cast<Connector>(seg[i].sub) == Connector::To && i > 0 && is_kind(seg, i - 1, TokenKind::Size) &&
            is_kind(seg, i + 1, TokenKind::Size);
 }
 
 // The connector at i (no size range) closes the pending words into a chunk.
-bool connector_closes_chunk(std::span<const TokenView> seg, std::size_t i) {
+bool connector_closes_chunk(TokenSpan seg, std::size_t i) {
     return i + 1 == seg.size() || !absorbs_connector(seg[i + 1].kind);
 }
 
@@ -126,7 +125,7 @@ bool is_keyword(TokenKind kind) {
 }
 
 // Returns how many tokens the connector at i consumed.
-std::size_t read_connector(std::span<const TokenView> seg, std::size_t i, GroupBuilder& b) {
+std::size_t read_connector(TokenSpan seg, std::size_t i, GroupBuilder& b) {
     if (is_size_range(seg, i)) {
         expand_size_range(b.sizes, seg[i - 1].text(), seg[i + 1].text());
         return 2;
@@ -138,7 +137,7 @@ std::size_t read_connector(std::span<const TokenView> seg, std::size_t i, GroupB
 // How many chunks build_group makes of the segment, from `first` on: the same walk over words
 // and closings alone. The list is then sized once, since a text of many short chunks would
 // otherwise hold the old and the new list at once when it grows.
-std::size_t count_chunks(std::span<const TokenView> seg, std::size_t first) {
+std::size_t count_chunks(TokenSpan seg, std::size_t first) {
     std::size_t chunks = 0;
     bool pending = false;
     const auto close = [&] {
@@ -185,7 +184,7 @@ void read_token(const TokenView& t, GroupBuilder& b) {
 }
 
 // Builds the segment's group into `group`; false when the segment makes none.
-bool build_group(std::span<const TokenView> seg, Group& group) {
+bool build_group(TokenSpan seg, Group& group) {
     GroupBuilder b{group, {}, {}, {}, {}, {}, {}, {}, {}};
     std::size_t i = read_leading_quantity(seg, b.group);
     b.group.chunks.reserve(count_chunks(seg, i));
@@ -214,11 +213,12 @@ bool build_group(std::span<const TokenView> seg, Group& group) {
 
 }  // namespace
 
-std::vector<Group> parse_token_views(std::span<const TokenView> all, std::size_t most) {
+std::vector<Group> parse_token_views(const TokenList& tokens, std::size_t most) {
     // The segments are disjoint and each is scanned twice to find its end, once to count them
     // (a text of many short groups would otherwise move every group each time the list grows),
     // once to build them, so each token goes into one group. A caller that keeps only the first
     // groups stops there.
+    const TokenSpan all{&tokens, 0, tokens.size()};
     std::vector<Group> groups;
     if (most == SIZE_MAX) {
         std::size_t segments = 0;
@@ -234,12 +234,12 @@ std::vector<Group> parse_token_views(std::span<const TokenView> all, std::size_t
 }
 
 std::vector<Group> parse_tokens(const std::vector<Token>& tokens) {
-    std::vector<TokenView> views;
-    views.reserve(tokens.size());
+    TokenList views;
     // One view per token; the tokens outlive the views.
     for (const Token& t : tokens) {
-        views.push_back(t.kind == TokenKind::Quantity ? quantity_token(t.sub, t.value) : text_token(t.kind, t.text));
-        views.back().sub = t.sub;
+        TokenView v = t.kind == TokenKind::Quantity ? quantity_token(t.sub, t.value) : text_token(t.kind, t.text);
+        v.sub = t.sub;
+        views.push_back(v);
     }
     return parse_token_views(views);
 }

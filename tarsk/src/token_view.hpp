@@ -5,7 +5,6 @@
 #include <bit>
 #include <cstdint>
 #include <forward_list>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +40,36 @@ inline TokenView text_token(TokenKind kind, std::string_view text) {
     return TokenView{.payload = reinterpret_cast<std::uintptr_t>(text.data()), .kind = kind, .size = text.size()};
 }
 
+// The tokens of a scan, in blocks of a fixed size: the list grows without moving what it holds,
+// so a long text never holds its tokens twice while the list grows.
+class TokenList {
+public:
+    static constexpr std::size_t BLOCK = 4096;  // tokens: 64 KiB
+
+    void push_back(const TokenView& t) {
+        if (size_ % BLOCK == 0) blocks_.emplace_back().reserve(BLOCK);
+        blocks_.back().push_back(t);
+        ++size_;
+    }
+    std::size_t size() const { return size_; }
+    const TokenView& operator[](std::size_t i) const { return blocks_[i / BLOCK][i % BLOCK]; }
+
+private:
+    std::vector<std::vector<TokenView>> blocks_;
+    std::size_t size_ = 0;
+};
+
+// A run of a list's tokens, read as a span: a segment of the group parser.
+struct TokenSpan {
+    const TokenList* list = nullptr;
+    std::size_t start = 0;
+    std::size_t count = 0;
+
+    std::size_t size() const { return count; }
+    const TokenView& operator[](std::size_t i) const { return (*list)[start + i]; }
+    TokenSpan subspan(std::size_t offset, std::size_t n) const { return {list, start + offset, n}; }
+};
+
 // The text the lexer scans: valid UTF-8 (else std::invalid_argument), trimmed, lower-cased. A view
 // of `input` when that is already so, else of `storage`.
 std::string_view prepare_query(std::string_view input, std::string& storage);
@@ -48,9 +77,9 @@ std::string_view prepare_query(std::string_view input, std::string& storage);
 // The tokens of a prepared text, adjacent words not merged (the group parser joins them with one
 // space either way). Views refer to `prepared`, to the lexicon, and to standard codes, which are
 // kept in `codes`; the caller keeps all three alive and in place while it reads the tokens.
-std::vector<TokenView> scan_query(std::string_view prepared, std::forward_list<std::string>& codes);
+TokenList scan_query(std::string_view prepared, std::forward_list<std::string>& codes);
 
 // The group parser over views; parse_tokens reads its tokens through it.
-std::vector<Group> parse_token_views(std::span<const TokenView> tokens, std::size_t most = SIZE_MAX);
+std::vector<Group> parse_token_views(const TokenList& tokens, std::size_t most = SIZE_MAX);
 
 }  // namespace tarsk
