@@ -156,7 +156,8 @@ std::string_view prepare_query(std::string_view input, std::string& storage) {
 }
 
 TokenList scan_query(std::string_view prepared, std::forward_list<std::string>& codes) {
-    Scan scan{.text = prepared, .codes = codes};
+    // About one token in two bytes in the usual text.
+    Scan scan{.text = prepared, .codes = codes, .tokens = TokenList(prepared.size() / 2 + 1)};
     scan.vietnamese = is_vietnamese(prepared);
     // Each step consumes at least one byte. Beyond what it consumes a step reads only lexicon
     // keys of at most 20 bytes and the boundary after them, a number run it leaves (the number

@@ -2,6 +2,7 @@
 // into the prepared query, the lexicon or the scan's own store, so no token owns a string.
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <forward_list>
@@ -46,8 +47,13 @@ class TokenList {
 public:
     static constexpr std::size_t BLOCK = 4096;  // tokens: 64 KiB
 
+    TokenList() = default;
+    // A short text, the usual case, allocates for its own tokens alone; a block that fills up
+    // grows by doubling up to BLOCK.
+    explicit TokenList(std::size_t expected) { blocks_.emplace_back().reserve(std::min(expected, BLOCK)); }
+
     void push_back(const TokenView& t) {
-        if (size_ % BLOCK == 0) blocks_.emplace_back().reserve(BLOCK);
+        if (size_ % BLOCK == 0 && (size_ != 0 || blocks_.empty())) blocks_.emplace_back().reserve(BLOCK);
         blocks_.back().push_back(t);
         ++size_;
     }
