@@ -154,6 +154,8 @@ TEST(ParseTokens, RandomListsKeepGroupInvariants) {
             EXPECT_TRUE(g.qty || !g.chunks.empty()) << d;
             EXPECT_TRUE(g.qty || (!g.qty_max && !g.uom)) << d;
             for (const auto& c : g.chunks) EXPECT_FALSE(c.text.empty()) << d;
+            // The chunk count taken before the build matches the build.
+            EXPECT_EQ(g.chunks.capacity(), g.chunks.size()) << d;
             for (const auto* list : {&g.attributes.colors, &g.attributes.sizes, &g.attributes.materials, &g.attributes.genders, &g.attributes.specs, &g.attributes.standards, &g.attributes.ambiguous})
                 EXPECT_EQ(std::set<std::string>(list->begin(), list->end()).size(), list->size()) << d;
         }
