@@ -77,41 +77,64 @@ inline bool unit_letter(const CharInfo& c) { return c.kind == Kind::Letter && c.
 // A phrase, the text of a match, read backwards; its hashes are made on first use.
 class Phrase {
 public:
-    Phrase(std::string_view s, const hash::Hasher& h) : bytes_(s.size()), hasher_(h) {
-        for (std::size_t i = 0; i < s.size();) {
-            const std::size_t len = std::min(tarsk::utf8_length(static_cast<unsigned char>(s[i])), s.size() - i);
-            std::uint32_t c = 0;
-            for (std::size_t k = 0; k < len; ++k) c = (c << 8) | static_cast<unsigned char>(s[i + k]);
-            chars_.push_back(c);
-            i += len;
-        }
-        std::reverse(chars_.begin(), chars_.end());
+    // Most searches are decided by the key, so the characters are read one by one only when a
+    // comparison goes past it.
+    Phrase(std::string_view s, const hash::Hasher& h) : text_(s), hasher_(h) {
         KeyBuilder b;
-        for (std::size_t i = 0; i < chars_.size() && !b.full(); ++i) b.add(chars_[i]);
+        for (std::size_t end = s.size(); end > 0 && !b.full();) {
+            std::size_t start = end - 1;
+            // Valid UTF-8: at most three continuation bytes before a first byte.
+            while (start > 0 && end - start < 4 && (static_cast<unsigned char>(s[start]) & 0xc0) == 0x80) --start;
+            b.add(pack(s.substr(start, end - start)));
+            end = start;
+        }
         key_ = b.key();
+        for (const char c : s) size_ += (static_cast<unsigned char>(c) & 0xc0) != 0x80 ? 1 : 0;
     }
 
     const WindowKey& key() const { return key_; }
-    std::size_t bytes() const { return bytes_; }
-    std::size_t size() const { return chars_.size(); }
-    std::size_t near() const { return chars_.size(); }
-    std::uint32_t symbol(std::size_t i) const { return chars_[i]; }
+    std::size_t bytes() const { return text_.size(); }
+    std::size_t size() const { return size_; }
+    std::size_t near() const { return size_; }
+    std::uint32_t symbol(std::size_t i) const { return chars()[i]; }
     // The hash of its last k characters, in text order.
     hash::u128 last(std::size_t k) const {
         if (prefix_.empty()) {
-            prefix_.reserve(chars_.size() + 1);
+            const auto& c = chars();
+            prefix_.reserve(c.size() + 1);
             prefix_.push_back(0);
-            for (std::size_t i = chars_.size(); i-- > 0;) prefix_.push_back(hasher_.push(prefix_.back(), chars_[i]));
+            for (std::size_t i = c.size(); i-- > 0;) prefix_.push_back(hasher_.push(prefix_.back(), c[i]));
         }
-        const std::size_t n = chars_.size();
-        return hash::sub(prefix_[n], hash::mul(prefix_[n - k], hasher_.power(k)));
+        return hash::sub(prefix_[size_], hash::mul(prefix_[size_ - k], hasher_.power(k)));
     }
 
 private:
-    std::vector<std::uint32_t> chars_;  // read backwards
-    std::size_t bytes_;
+    // A character's bytes as one symbol, first byte highest.
+    static std::uint32_t pack(std::string_view bytes) {
+        std::uint32_t c = 0;
+        for (const char b : bytes) c = (c << 8) | static_cast<unsigned char>(b);
+        return c;
+    }
+
+    // Its characters read backwards, made on first use.
+    const std::vector<std::uint32_t>& chars() const {
+        if (chars_.empty()) {
+            chars_.reserve(size_);
+            for (std::size_t i = 0; i < text_.size();) {
+                const std::size_t len = std::min(tarsk::utf8_length(static_cast<unsigned char>(text_[i])), text_.size() - i);
+                chars_.push_back(pack(text_.substr(i, len)));
+                i += len;
+            }
+            std::reverse(chars_.begin(), chars_.end());
+        }
+        return chars_;
+    }
+
+    std::string_view text_;
+    std::size_t size_ = 0;  // characters
     WindowKey key_;
     const hash::Hasher& hasher_;
+    mutable std::vector<std::uint32_t> chars_;
     mutable std::vector<hash::u128> prefix_;  // hashes of its first i characters, text order
 };
 
