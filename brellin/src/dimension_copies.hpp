@@ -111,7 +111,8 @@ public:
             if (text_.alive(u) && bounded_unit(text_.live(u)) && !tree_.contains(u)) place(u);
         }
         const Phrase p(phrase, hasher_);
-        const Index u = tree_.first_within([&](const WindowKey& k, Index v) { return order_.place(p, v, k); });
+        const Index u =
+            tree_.first_within([&](const WindowKey& k, Index v, std::size_t from) { return order_.place(p, v, k, from); });
         if (u == NIL || u >= before) return {};
         if (const Index a = same_text(u, phrase); a != NIL) return {a, u};
         return first_by_reading(phrase, before);
@@ -120,7 +121,7 @@ public:
 private:
     void place(Index u) {
         const WindowKey k = order_.key(u);
-        tree_.insert(u, k, [&](const WindowKey& kv, Index v) { return order_.compare(u, k, v, kv); });
+        tree_.insert(u, k, [&](const WindowKey& kv, Index v, std::size_t from) { return order_.compare(u, k, v, kv, from); });
     }
 
     // Every entry read: only after a search's answer was no copy, which takes two different

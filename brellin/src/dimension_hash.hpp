@@ -83,6 +83,7 @@ public:
     // longer k (an item past 8 GiB) squares base^(2^33) for the rest.
     u128 power(std::uint64_t k) const {
         constexpr std::uint64_t M = WIDTH - 1;
+        if (k <= M) return tables_[0][k];
         u128 r = mul(mul(tables_[0][k & M], tables_[1][(k >> 11) & M]), tables_[2][(k >> 22) & M]);
         u128 square = mul(tables_[2][M], tables_[2][1]);  // base^(2^33)
         for (std::uint64_t q = k >> 33; q > 0; q >>= 1, square = mul(square, square)) {

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -33,6 +34,7 @@ namespace brellin::dims {
 // The first 12 bytes of a window or phrase read backwards, big-endian in three words.
 struct WindowKey {
     std::array<std::uint32_t, 3> w{};
+    std::uint32_t length = 0;  // characters in all (a window's run can be longer than 2^32 only in an item past 4 GiB: then capped, and read)
 
     static constexpr std::size_t BYTES = 12;
 
@@ -118,44 +120,63 @@ public:
     WindowOrder(LinkedText<Index>& text, RunStacks<Index>& runs, const hash::Hasher& h)
         : text_(text), runs_(runs), hasher_(h) {}
 
-    // The key of u's window: at most 12 characters read.
+    // The key of u's window: at most 22 characters read (its letters and a short run), and a
+    // long run's stack made.
     WindowKey key(Index u) const {
         KeyBuilder b;
+        std::size_t length = 0;
         Index y = u;
-        for (std::size_t letters = 0; y != NIL && letters < 6 && !b.full() && unit_letter(text_.info(y)); ++letters) {
-            b.add(text_.symbol(y));
-            y = text_.prev(y);
+        for (; y != NIL && length < 6 && unit_letter(text_.info(y)); y = text_.prev(y), ++length) b.add(text_.symbol(y));
+        if (y != NIL && spacer(text_.info(y))) {
+            if (const auto* run = runs_.stack(y, text_); run != nullptr) {
+                length += run->size();
+                for (; y != NIL && !b.full() && spacer(text_.info(y)); y = text_.prev(y)) b.add(text_.symbol(y));
+            } else {
+                for (; y != NIL && spacer(text_.info(y)); y = text_.prev(y), ++length) b.add(text_.symbol(y));
+            }
         }
-        for (; y != NIL && !b.full() && spacer(text_.info(y)); y = text_.prev(y)) b.add(text_.symbol(y));
-        return b.key();
+        WindowKey k = b.key();
+        k.length = static_cast<std::uint32_t>(std::min<std::size_t>(length, std::numeric_limits<std::uint32_t>::max()));
+        return k;
     }
 
-    // Below, equal to or above zero as u's window comes before, equals or follows v's.
-    int compare(Index u, const WindowKey& ku, Index v, const WindowKey& kv) {
+    // How u's window stands to v's, `from` characters known to agree.
+    Compared compare(Index u, const WindowKey& ku, Index v, const WindowKey& kv, std::size_t from) {
         const hash::u128 a = ku.value();
         const hash::u128 b = kv.value();
-        if (a != b) return a < b ? -1 : 1;
-        if (ku.whole()) return 0;
-        const Window wu(u, *this);
-        const Window wv(v, *this);
-        return order(wu, wv);
+        if (a != b) return {a < b ? -1 : 1, 0};
+        if (ku.whole()) return {0, ku.length};
+        const std::size_t limit = std::min(ku.length, kv.length);
+        std::size_t k = std::max<std::size_t>(from, 3);  // a key of 12 bytes holds 3 whole characters
+        if (k < limit || ku.length == std::numeric_limits<std::uint32_t>::max()) {
+            const Window wu(u, *this);
+            const Window wv(v, *this);
+            return order(wu, wv, k);
+        }
+        return {(ku.length > limit ? 1 : 0) - (kv.length > limit ? 1 : 0), limit};
     }
 
-    // Where v's window stands to the stretch of windows that end with `p`.
-    Place place(const Phrase& p, Index v, const WindowKey& kv) {
+    // Where v's window stands to the stretch of windows that end with `p`, `from` characters
+    // known to agree.
+    Placed place(const Phrase& p, Index v, const WindowKey& kv, std::size_t from) {
         const hash::u128 a = kv.value();
         const hash::u128 b = p.key().value();
         if (p.bytes() <= WindowKey::BYTES) {
             const hash::u128 mask = ~hash::u128{0} << (128 - 8 * p.bytes());
-            if ((a & mask) == b) return Place::Within;
-            return a < b ? Place::Before : Place::After;
+            if ((a & mask) == b) return {Place::Within, p.size()};
+            return {a < b ? Place::Before : Place::After, 0};
         }
-        if (a != b) return a < b ? Place::Before : Place::After;
-        const Window w(v, *this);
-        const std::size_t k = common(w, p);
-        if (k == p.size()) return Place::Within;
-        if (k == w.size()) return Place::Before;
-        return w.symbol(k) < p.symbol(k) ? Place::Before : Place::After;
+        if (a != b) return {a < b ? Place::Before : Place::After, 0};
+        std::size_t k = std::max<std::size_t>(from, 3);
+        if (k < std::min<std::size_t>(kv.length, p.size()) || kv.length == std::numeric_limits<std::uint32_t>::max()) {
+            const Window w(v, *this);
+            k = common(w, p, k);
+            if (k == p.size()) return {Place::Within, k};
+            if (k == w.size()) return {Place::Before, k};
+            return {w.symbol(k) < p.symbol(k) ? Place::Before : Place::After, k};
+        }
+        if (kv.length >= p.size()) return {Place::Within, p.size()};
+        return {Place::Before, kv.length};
     }
 
 private:
@@ -181,12 +202,18 @@ private:
         std::uint32_t symbol(std::size_t i) const { return i < count_ ? near_[i] : run_->symbol(i - letters_, hasher_); }
         // The hash of its last k characters, in text order.
         hash::u128 last(std::size_t k) const {
-            hash::u128 h = 0;
-            const std::size_t direct = std::min(k, count_);
-            for (std::size_t i = direct; i-- > 0;) h = hasher_.push(h, near_[i]);
-            if (k <= count_) return h;
-            // A long run's window has its letters at hand, then the top k - letters spacers.
-            return hash::add(hash::mul(run_->top(k - letters_, hasher_), hasher_.small_power(letters_)), h);
+            if (k <= count_) {
+                hash::u128 h = 0;
+                for (std::size_t i = k; i-- > 0;) h = hasher_.push(h, near_[i]);
+                return h;
+            }
+            // Past the characters at hand only a long run's window: its letters, then the top
+            // k - letters spacers.
+            if (!letters_hashed_) {
+                letters_hash_ = last(letters_);
+                letters_hashed_ = true;
+            }
+            return hash::add(hash::mul(run_->top(k - letters_, hasher_), hasher_.small_power(letters_)), letters_hash_);
         }
 
     private:
@@ -195,14 +222,15 @@ private:
         std::size_t letters_ = 0;
         std::size_t count_ = 0;  // characters in near_
         const typename RunStacks<Index>::Stack* run_ = nullptr;
+        mutable hash::u128 letters_hash_ = 0;
+        mutable bool letters_hashed_ = false;
     };
 
-    // The characters two sequences read backwards agree on; they agree on their first 3 (a
-    // shared key of 12 bytes holds at least 3 whole characters).
+    // The characters two sequences read backwards agree on, given that they agree on `from`.
     template <class A, class B>
-    static std::size_t common(const A& a, const B& b) {
+    static std::size_t common(const A& a, const B& b, std::size_t from) {
         const std::size_t limit = std::min(a.size(), b.size());
-        std::size_t k = std::min<std::size_t>(3, limit);
+        std::size_t k = std::min(from, limit);
         constexpr std::size_t DIRECT = 24;
         const std::size_t direct = limit <= DIRECT ? limit : std::min({a.near(), b.near(), limit});
         for (; k < direct; ++k) {
@@ -231,10 +259,10 @@ private:
     }
 
     template <class A, class B>
-    static int order(const A& a, const B& b) {
-        const std::size_t k = common(a, b);
-        if (k == a.size() || k == b.size()) return (a.size() > k ? 1 : 0) - (b.size() > k ? 1 : 0);
-        return a.symbol(k) < b.symbol(k) ? -1 : 1;
+    static Compared order(const A& a, const B& b, std::size_t from) {
+        const std::size_t k = common(a, b, from);
+        if (k == a.size() || k == b.size()) return {(a.size() > k ? 1 : 0) - (b.size() > k ? 1 : 0), k};
+        return {a.symbol(k) < b.symbol(k) ? -1 : 1, k};
     }
 
     LinkedText<Index>& text_;

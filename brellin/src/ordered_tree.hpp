@@ -2,6 +2,12 @@
 // decides by comparing keys (ties by position), where every subtree knows the smallest position
 // in it: so the first position of a stretch of the order is one path down, O(depth).
 //
+// Comparisons may carry how far two keys agree (say, characters of two texts): a comparison
+// returns that length, `common`, and is told `from`, a length the two are known to agree on.
+// On a path down, every entry lies between the nearest entries passed on either side, so it
+// agrees with the one searched for on at least the smaller of their two lengths; a comparison
+// can start there. Comparisons that know no such length return 0 and ignore `from`.
+//
 // It is a treap: the priorities mix each position with a key drawn by the caller, so whatever
 // the entries, the expected depth is O(log m) for m entries as long as the entries do not depend
 // on that key. Entries leave by position through parent links, with no comparison, so the tree
@@ -20,6 +26,28 @@ namespace brellin::dims {
 // Where an entry stands to the stretch a search asks for.
 enum class Place { Before, Within, After };
 
+struct Compared {
+    int order = 0;           // below, equal to or above zero
+    std::size_t common = 0;  // a length the two agree on
+};
+
+struct Placed {
+    Place place = Place::Before;
+    std::size_t common = 0;
+};
+
+// The lengths agreed on with the nearest entries passed on either side, while going down.
+struct Bounds {
+    std::size_t before = 0;
+    std::size_t after = 0;
+    bool has_before = false;
+    bool has_after = false;
+
+    std::size_t from() const { return has_before && has_after ? std::min(before, after) : 0; }
+    void passed_before(std::size_t common) { before = common, has_before = true; }
+    void passed_after(std::size_t common) { after = common, has_after = true; }
+};
+
 template <class Index, class Key>
 class OrderedTree {
 public:
@@ -31,8 +59,9 @@ public:
     bool contains(Index pos) const { return !node_of_.empty() && node_of_[pos] != NIL; }
     std::size_t size() const { return nodes_.size() - free_.size(); }
 
-    // Adds `pos`, not yet in the tree, with `key`; `compare(key, pos)` of an entry in the tree is
-    // below, equal to or above zero as the new one comes before, ties with or follows it.
+    // Adds `pos`, not yet in the tree, with `key`; `compare(key, pos, from)` of an entry in the
+    // tree gives an order below, equal to or above zero as the new one comes before, ties with
+    // or follows it.
     // O(depth) comparisons, and O(1) rotations expected.
     template <class Compare>
     void insert(Index pos, const Key& key, Compare&& compare) {
@@ -45,11 +74,17 @@ public:
             return;
         }
         Index p = root_;
+        Bounds bounds;
         for (;;) {
             const Node& n = nodes_[p];
-            int c = compare(n.key, n.pos);
-            if (c == 0) c = pos < n.pos ? -1 : 1;
-            Index& child = c < 0 ? nodes_[p].left : nodes_[p].right;
+            const Compared c = compare(n.key, n.pos, bounds.from());
+            const bool left = c.order < 0 || (c.order == 0 && pos < n.pos);
+            if (left) {
+                bounds.passed_after(c.common);
+            } else {
+                bounds.passed_before(c.common);
+            }
+            Index& child = left ? nodes_[p].left : nodes_[p].right;
             if (child == NIL) {
                 child = t;
                 break;
@@ -83,17 +118,31 @@ public:
         free_.push_back(t);
     }
 
-    // The smallest position among the entries for which `place(key, pos)` is Within, or NIL; the
-    // order must have those as one stretch, after every Before and before every After.
+    // The smallest position among the entries for which `place(key, pos, from)` is Within, or
+    // NIL; the order must have those as one stretch, after every Before and before every After.
+    // Three paths down.
     template <class Where>
     Index first_within(Where&& place) const {
+        Bounds bounds;
         for (Index t = root_; t != NIL;) {
             const Node& n = nodes_[t];
-            switch (place(n.key, n.pos)) {
-                case Place::Before: t = n.right; break;
-                case Place::After: t = n.left; break;
-                case Place::Within:
-                    return std::min({n.pos, side(n.left, place, true), side(n.right, place, false)});
+            const Placed p = place(n.key, n.pos, bounds.from());
+            switch (p.place) {
+                case Place::Before:
+                    bounds.passed_before(p.common);
+                    t = n.right;
+                    break;
+                case Place::After:
+                    bounds.passed_after(p.common);
+                    t = n.left;
+                    break;
+                case Place::Within: {
+                    Bounds left = bounds;
+                    left.passed_after(p.common);
+                    Bounds right = bounds;
+                    right.passed_before(p.common);
+                    return std::min({n.pos, side(n.left, place, true, left), side(n.right, place, false, right)});
+                }
             }
         }
         return NIL;
@@ -189,13 +238,20 @@ private:
     // (`left`) every entry comes before the stretch's end, so a Within entry has only Within
     // entries on its right and the search goes on to its left; on the right side, mirrored.
     template <class Where>
-    Index side(Index t, Where& place, bool left) const {
+    Index side(Index t, Where& place, bool left, Bounds bounds) const {
         Index best = NIL;
         while (t != NIL) {
             const Node& n = nodes_[t];
             const Index inner = left ? n.right : n.left;
             const Index outer = left ? n.left : n.right;
-            if (place(n.key, n.pos) == Place::Within) {
+            const Placed p = place(n.key, n.pos, bounds.from());
+            // Within on the left side: an entry after; otherwise one before (mirrored on the right).
+            if ((p.place == Place::Within) == left) {
+                bounds.passed_after(p.common);
+            } else {
+                bounds.passed_before(p.common);
+            }
+            if (p.place == Place::Within) {
                 best = std::min({best, n.pos, first_of(inner)});
                 t = outer;
             } else {
