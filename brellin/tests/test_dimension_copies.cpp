@@ -157,6 +157,20 @@ TEST(CopyIndex, CharactersOfMoreThanOneByte) {
     for (const std::string& t : texts) ASSERT_NO_FATAL_FAILURE(expect_same_as_plain(t));
 }
 
+TEST(CopyIndex, KeysThatEndInsideTheFourthCharacter) {
+    // Digits of four bytes: the 12 bytes of a key hold the unit letter, two digits and three
+    // bytes of the third, so windows that differ in that digit's last byte share their key,
+    // and the comparison must read it. Several windows after the phrase's stretch and one copy.
+    const std::string d0 = "\U0001D7CE";  // mathematical digits 0, 1 and 2
+    const std::string d1 = "\U0001D7CF";
+    const std::string d2 = "\U0001D7D0";
+    const std::string after = d0 + d2 + d1 + d1 + "v";  // read backwards: v, 1, 1, 2, 0
+    const std::string copy = d1 + d1 + d1 + d1 + "v";
+    ASSERT_NO_FATAL_FAILURE(expect_same_as_plain(repeat("a" + after + "q ", 6) + "b" + copy + "q q" + copy));
+    ASSERT_NO_FATAL_FAILURE(expect_same_as_plain("b" + copy + "q " + repeat("a" + after + "q ", 6) + "q" + copy));
+    ASSERT_NO_FATAL_FAILURE(expect_same_as_plain(repeat("a" + d2 + d2 + d1 + d1 + "vq b" + copy + "q ", 3) + repeat(" q" + copy, 4)));
+}
+
 TEST(CopyIndex, SameAsPlainOnItemsWithLongRuns) {
     // Random items whose pieces make runs of spacers past the length read through the links.
     const std::vector<std::string> pieces = {
