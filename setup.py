@@ -8,6 +8,7 @@ import subprocess
 import sys
 import sysconfig
 from pathlib import Path
+from typing import NamedTuple
 
 from setuptools import Extension, setup
 from setuptools.command.build_ext import build_ext
@@ -31,42 +32,93 @@ def importable(name):
         return False
 
 
+class Missing(NamedTuple):
+    name: str
+    why: str
+    package: str  # the Debian package that has it
+    modules: tuple = ()  # what a virtual environment's base interpreter may have instead
+
+
+# setuptools before 70.1 gets bdist_wheel, which pip calls for every install, from `wheel`.
+WHEEL_MODULES = ("setuptools.command.bdist_wheel", "wheel.bdist_wheel")
+# Exits 0 when the interpreter that runs it imports one of the modules named in argv.
+IMPORTS_ANY = """
+import importlib, sys
+for name in sys.argv[1:]:
+    try:
+        importlib.import_module(name)
+        sys.exit(0)
+    except ImportError:
+        pass
+sys.exit(1)
+"""
+
+
 def missing_build_tools(which=shutil.which, include=None):
-    """What this interpreter lacks to build the module, as (what, Debian package) pairs."""
+    """What this interpreter lacks to build the module."""
     missing = []
-    # setuptools before 70.1 gets bdist_wheel, which pip calls for every install, from `wheel`.
-    if not importable("setuptools.command.bdist_wheel") and not importable("wheel.bdist_wheel"):
-        missing.append(("the `wheel` package (setuptools' bdist_wheel command, which pip calls)",
-                        "python3-wheel"))
+    if not any(importable(name) for name in WHEEL_MODULES):
+        missing.append(Missing("the `wheel` package", "setuptools' bdist_wheel command, which pip calls",
+                               "python3-wheel", WHEEL_MODULES))
     include = include or sysconfig.get_path("include")
     if not Path(include, "Python.h").is_file():
-        missing.append((f"this interpreter's development headers ({include}/Python.h)", "python3-dev"))
+        missing.append(Missing("this interpreter's development headers", f"{include}/Python.h", "python3-dev"))
     if which("cmake") is None:
-        missing.append(("cmake", "cmake"))
+        missing.append(Missing("cmake", "", "cmake"))
     return missing
+
+
+def in_virtual_environment():
+    return sys.prefix != sys.base_prefix
+
+
+def base_interpreter():
+    return str(Path(sys.base_prefix, "bin", f"python{sys.version_info[0]}.{sys.version_info[1]}"))
+
+
+def base_has_any(modules):
+    """Whether this virtual environment's base interpreter, with its own site-packages, imports one
+    of modules: then the environment lacks them only because it does not see that site-packages."""
+    if not modules or not in_virtual_environment():
+        return False
+    try:
+        probe = subprocess.run([base_interpreter(), "-I", "-c", IMPORTS_ANY, *modules],
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
+    except OSError:
+        return False
+    return probe.returncode == 0
 
 
 def describe_interpreter():
     text = f"{sys.executable} (Python {platform.python_version()}"
-    if sys.prefix != sys.base_prefix:
+    if in_virtual_environment():
         text += f", a virtual environment of {sys.base_prefix}"
     return text + ")"
 
 
-def missing_tools_message(missing, is_debian_python):
+def missing_tools_message(missing, is_debian_python, hidden=(), as_root=False):
+    """hidden: the missing ones that this virtual environment's base interpreter has."""
+    sudo = "" if as_root else "sudo "
     lines = ["morvane cannot be built here: something the build needs is missing.",
              f"  interpreter: {describe_interpreter()}"]
-    lines += [f"  missing: {what}" for what, _ in missing]
-    if is_debian_python:
-        packages = " ".join(package for _, package in missing)
+    lines += [f"  missing: {m.name}" + (f" ({m.why})" if m.why else "") for m in missing]
+    if hidden:
+        lines += [f"{base_interpreter()} has {' and '.join(m.name for m in hidden)}, but this virtual environment "
+                  "was made without",
+                  "--system-site-packages and does not see the system's packages; make it again so that it does:",
+                  f"  {base_interpreter()} -m venv --system-site-packages {sys.prefix}"]
+    packages = " ".join(m.package for m in missing if m not in hidden)
+    if packages and is_debian_python:
         lines += ["Install the missing Debian packages (scripts/install-deps installs everything the build needs):",
-                  f"  sudo apt-get install {packages}"]
-    else:
+                  f"  {sudo}apt-get install {packages}"]
+    elif packages:
         lines += [f"The build is made for Debian's own interpreter, {DEBIAN_PYTHON}, and its packages",
                   "(scripts/install-deps installs them); build from a virtual environment of that one:",
-                  f"  sudo apt-get install {DEBIAN_PACKAGES}",
+                  f"  {sudo}apt-get install {DEBIAN_PACKAGES}",
                   f"  {DEBIAN_PYTHON} -m venv --clear --system-site-packages .venv",
                   "  .venv/bin/python -m pip install --no-build-isolation ."]
+    if hidden and (is_debian_python or not packages):
+        lines += [f"  {sys.prefix}/bin/python -m pip install --no-build-isolation ."]
     return "\n".join(lines)
 
 
@@ -76,7 +128,9 @@ def check_build_tools():
         return
     missing = missing_build_tools()
     if missing:
-        sys.exit(missing_tools_message(missing, is_debian_python=sys.base_prefix == "/usr"))
+        hidden = [m for m in missing if base_has_any(m.modules)]
+        sys.exit(missing_tools_message(missing, is_debian_python=sys.base_prefix == "/usr", hidden=hidden,
+                                       as_root=os.geteuid() == 0))
 
 
 class CMakeExtension(Extension):
@@ -106,6 +160,8 @@ class CMakeBuild(build_ext):
         dest = Path(self.get_ext_fullpath(ext.name))
         dest.parent.mkdir(parents=True, exist_ok=True)
         shutil.copyfile(build / "python" / "morvane.abi3.so", dest)
+        # The wheel's copy only: what a debugger or profiler wants stays in the builds for tests and benchmarks.
+        subprocess.check_call(["strip", "--strip-unneeded", str(dest)])
         for name, stub in STUB_FILES.items():
             shutil.copyfile(stub, dest.parent / name)
 

@@ -24,6 +24,7 @@ is compiled into a temporary folder.
 """
 
 import argparse
+import ctypes
 import gc
 import json
 import math
@@ -121,6 +122,13 @@ def rejoined_runs(n, lead=""):
     return text + tail * max(1, (n - len(text)) // len(tail))
 
 
+def distinct_then_short(n):
+    # One item: distinct unit phrases glued to a letter (" 100000 vq", " 100001 vq", ...: none ever
+    # matches) on half the text, then short matches "0v " whose phrase stands in no window.
+    k = n // 2 // len(" 100000 vq")
+    return "- pipe " + "".join(f" {i + 100000} vq" for i in range(k)) + "0v " * ((n - n // 2) // 3)
+
+
 FAMILIES = {
     "blank runs": lambda n: " " * n,
     "blank lines": lambda n: "\n" * n,
@@ -153,15 +161,23 @@ FAMILIES = {
     "copy index, rejoined runs": rejoined_runs,
     # The same with phrases of 23 bytes, longer than the short ends' classes.
     "copy index, rejoined runs, long phrases": lambda n: rejoined_runs(n, "1" * 20),
+    "copy index, distinct phrases then short matches": distinct_then_short,
+    # Just past a power of two, where a list grown by doubling holds its old and new buffers at once.
+    "commas only": lambda n: "," * (n + 20),
+    "a-comma": lambda n: "a," * (n // 2),
+    "bulleted a-dots": lambda n: "- " + "a." * ((n - 2) // 2),
+    "numbered markers on one line": lambda n: "1. " * (n // 3),
+    "one long digit run": lambda n: "- pipe " + "1" * (n + 40) + " vq 5 v",
 }
 
 
 def timed(morvane, text):
+    """The seconds of one parse (its items' chunks read too), and its result."""
     start = time.perf_counter()
     result = morvane.parse(text)
     for item in result.items:
         item.chunks
-    return time.perf_counter() - start
+    return time.perf_counter() - start, result
 
 
 def status_kb(field):
@@ -169,32 +185,47 @@ def status_kb(field):
         return int(re.search(rf"^{field}:\s+(\d+) kB", status.read(), re.M).group(1))
 
 
+def give_back_free_memory():
+    # The allocator keeps freed pages; without this the result would be charged for them.
+    try:
+        ctypes.CDLL(None).malloc_trim(0)
+    except (OSError, AttributeError):
+        pass
+
+
 def timed_with_peak(morvane, text):
-    """One timed parse and the most memory it added, in bytes.
+    """One timed parse: its seconds, the most memory it added and what its result keeps, in bytes,
+    and the number of items it found.
 
     The kernel's high-water mark of resident memory (VmHWM) is reset to the current resident size
     by writing 5 to /proc/self/clear_refs, after the text is built and the module imported, so the
     mark after the parse less the resident size before it is what parse added at its peak (the
     result included, and the UTF-8 copy CPython keeps of a text that is not ASCII). Where the reset
     is refused, ru_maxrss after less ru_maxrss before: this misses whatever part of the peak stays
-    below the peak of building the text.
+    below the peak of building the text. The result's share is the resident size with the result
+    still held, once the allocator has given its free pages back, less the size before.
     """
     gc.collect()
+    give_back_free_memory()
     try:
         with open("/proc/self/clear_refs", "w") as clear:
             clear.write("5")
         before = status_kb("VmRSS")
-        seconds = timed(morvane, text)
+        seconds, result = timed(morvane, text)
         after = status_kb("VmHWM")
     except OSError:
         before = resource.getrusage(resource.RUSAGE_SELF).ru_maxrss
-        seconds = timed(morvane, text)
+        seconds, result = timed(morvane, text)
         after = resource.getrusage(resource.RUSAGE_SELF).ru_maxrss
-    return seconds, max(0, after - before) * 1024
+        # ru_maxrss has no current size: take the resident size as it is now.
+    give_back_free_memory()
+    kept = status_kb("VmRSS") - before
+    items = len(result.items)
+    return seconds, max(0, after - before) * 1024, max(0, kept) * 1024, items
 
 
 def child(args):
-    """One row at one size, in this process: prints its times and peak as JSON."""
+    """One row at one size, in this process: prints its times, peak and result size as JSON."""
     text = FAMILIES[args.family](int(args.size * MB))
     import morvane
     size = len(text.encode())
@@ -205,17 +236,18 @@ def child(args):
         dims = sum(len(item.dims) for item in result.items)
         print(f"{args.family}: {size} bytes, {seconds:.3f} s, {len(result.items)} items, {dims} dims")
         return
-    first, peak = timed_with_peak(morvane, text)
+    first, peak, kept, items = timed_with_peak(morvane, text)
     times = [first]
     # The best of a few runs: the first one of a size also pays for the allocator's fresh pages.
     # A run past --slow is not repeated.
     while len(times) < args.rounds and max(times) <= args.slow:
-        times.append(timed(morvane, text))
-    print(json.dumps({"best": min(times), "runs": len(times), "peak": peak / size}))
+        times.append(timed(morvane, text)[0])
+    print(json.dumps({"best": min(times), "runs": len(times), "peak": peak / size, "result": kept / size,
+                      "items": items}))
 
 
 def run_row(family, size, args):
-    """{"best", "runs", "peak"} of a child, or {"timeout": True} / {"error": text}."""
+    """{"best", "runs", "peak", "result", "items"} of a child, or {"timeout": True} / {"error": text}."""
     command = [sys.executable, os.path.abspath(__file__), "--family", family, "--size", str(size),
                "--rounds", str(args.rounds), "--slow", str(args.slow), "--build", BUILD_DIR]
     try:
@@ -237,8 +269,12 @@ def seconds_text(row, args):
     return f"{row['best']:.3f}" + ("" if row["runs"] == args.rounds else "*")
 
 
-def peak_text(row):
-    return f"{row['peak']:.1f}" if row and "best" in row else "-"
+def peak_text(row, key="peak"):
+    return f"{row[key]:.1f}" if row and "best" in row else "-"
+
+
+def items_text(row):
+    return str(row["items"]) if row and "best" in row else "-"
 
 
 def table(args):
@@ -246,8 +282,10 @@ def table(args):
     width = max(len(name) for name in names)
     print(f"best of {args.rounds} runs (* a single run, past {args.slow:.0f} s); 4 MB skipped when 1 MB "
           f"takes more than {args.slow:.0f} s; a child is killed after {args.timeout:.0f} s")
-    print("peak: the memory parse adds at its peak, in bytes per input byte")
-    print(f"{'family':{width}} {'1 MB s':>9} {'4 MB s':>9} {'ratio':>7} {'peak 1 MB':>10} {'peak 4 MB':>10}")
+    print("peak: the memory parse adds at its peak, in bytes per input byte; result: what the returned "
+          "result keeps of it (4 MB), in bytes per input byte; items: the items it holds (4 MB)")
+    print(f"{'family':{width}} {'1 MB s':>9} {'4 MB s':>9} {'ratio':>7} {'peak 1 MB':>10} {'peak 4 MB':>10} "
+          f"{'result':>7} {'items':>8}")
     errors = []
     for name in names:
         small = run_row(name, SMALL_MB, args)
@@ -260,7 +298,8 @@ def table(args):
         elif large and "timeout" in large:
             ratio = f">{args.timeout / max(small['best'], 1e-9):.0f}"
         print(f"{name:{width}} {seconds_text(small, args):>9} {seconds_text(large, args):>9} {ratio:>7} "
-              f"{peak_text(small):>10} {peak_text(large):>10}", flush=True)
+              f"{peak_text(small):>10} {peak_text(large):>10} {peak_text(large, 'result'):>7} "
+              f"{items_text(large):>8}", flush=True)
         errors += [f"{name} at {mb} MB: {row['error']}" for mb, row in ((SMALL_MB, small), (LARGE_MB, large))
                    if row and "error" in row]
     for error in errors:

@@ -47,7 +47,7 @@ void check_group(const tarsk::Group& g) {
         require(!c.text.empty(), "chunk text is never empty");
         check_text(c.text);
     }
-    for (const auto* list : {&g.colors, &g.sizes, &g.materials, &g.genders, &g.specs, &g.standards, &g.ambiguous})
+    for (const auto* list : {&g.attributes.colors, &g.attributes.sizes, &g.attributes.materials, &g.attributes.genders, &g.attributes.specs, &g.attributes.standards, &g.attributes.ambiguous})
         check_distinct(*list);
 }
 

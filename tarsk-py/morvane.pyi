@@ -4,6 +4,10 @@ __all__ = ["ParsedItem", "TradeTerms", "ParseResult", "parse"]
 
 @final
 class ParsedItem:
+    """One parsed item — either a group from a simple query or a line item from an RFQ.
+    chunks  = C1 : product noun phrases joined with connectors ("polo shirt OR t-shirt")
+    all other fields = S1 : ontology-matched and normalised specs (trusted, no SLM needed)"""
+
     @property
     def chunks(self) -> str: ...
     @property
@@ -39,6 +43,8 @@ class ParsedItem:
 
 @final
 class TradeTerms:
+    """Trade terms extracted from an RFQ document (None fields = not found)."""
+
     @property
     def currency(self) -> str | None: ...
     @property
@@ -52,6 +58,9 @@ class TradeTerms:
 
 @final
 class ParseResult:
+    """Top-level result returned by parse().
+    is_rfq = true when the input was routed through the RFQ pipeline."""
+
     @property
     def items(self) -> list[ParsedItem]: ...
     @property
@@ -66,6 +75,10 @@ class ParseResult:
     def trade_lead_time(self) -> str | None: ...
     @property
     def trade_payment(self) -> str | None: ...
-    def trade_terms(self) -> TradeTerms | None: ...
+    def trade_terms(self) -> TradeTerms | None:
+        """Convenience: returns a TradeTerms object if any trade term was found."""
 
-def parse(query: str) -> ParseResult: ...
+def parse(query: str) -> ParseResult:
+    """Parse a raw query or RFQ document.
+    Routes automatically: simple product queries return one ParsedItem per group,
+    RFQ documents return one ParsedItem per line item."""

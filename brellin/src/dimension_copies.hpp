@@ -17,31 +17,33 @@
 // cut; they come back through the pending heap. So every end in the tree has the window it was
 // placed with, and the order stays true.
 //
-// Bounds. With R the characters the scan reads (item_dimensions.cpp), C the cuts, n the item's
-// bytes and d the tree's depth (expected below 2 ln n + 1, whatever the text, as its priorities
+// Bounds. With R the characters the scan reads and C the cuts (dimension_scan.hpp), n the
+// item's bytes, W the distinct windows in the tree and d the tree's depth (expected below 2 ln n + 1, whatever the text, as its priorities
 // come from a key the text cannot know); a comparison reads at most 24 characters, or a window's
 // letters and then at most h = 2 log2(n) + 2 hashes (dimension_window.hpp):
 //   pending:    at most R + 6C entries (one per unit end read or recomputed, six per cut),
 //               each pushed and popped once                                  O((R + 6C) log n)
-//   placing:    each entry placed at most once, d comparisons                O((R + 6C) d h)
-//   removals:   the ends in a cut and six after it, by parent links          O((R + 6C) d)
+//   placing:    each entry placed at most once, d comparisons, and a push
+//               onto its node's heap                                         O((R + 6C) (d h + log n))
+//   removals:   the ends in a cut and six after it, by parent links, a pop
+//               from a heap, a heap rebuilt when most of it is gone          O((R + 6C) (d + log n))
 //   the walk after a cut over the run that joins: once per spacer in all      O(n)
 //   a search:   |P| to read the phrase, three paths of d comparisons         O(|P| + 3 d h)
 // and a long run's stack costs at most two pushes per spacer (dimension_runs.hpp). Memory: 16
-// bytes per spacer of a run with a stack; the tree 32 bytes per entry (positions of 32 bits)
-// and one position per byte, made when the first end is placed; the pending heap one position
-// per entry.
+// bytes per spacer of a run with a stack; the tree 40 bytes per distinct window (positions of
+// 32 bits), its heaps at most two positions per end they hold, and one position per byte, made
+// when the first end is placed; the pending heap one position per entry.
 //
 // Exactness. A search's answer is checked byte by byte against P; if it is not a copy of P, the
 // tree's entries are all read and the first that is a copy is cut, which is right whatever the
 // hashes did, since every end before the match is an entry. The tree can only miss the first copy
 // when some comparison of two different texts found equal hashes. A comparison hashes at most h
 // pairs of texts of at most n characters each, and a pair of different texts shares a hash with
-// chance below n / (2^127 - 1025) (dimension_hash.hpp); there are at most R + 6C <= 4n placings
-// and C <= n / 2 searches of 3d comparisons, so an item of n bytes gets another result than the
-// plain step with chance at most
-//     5.5 n · (2 ln n + 1) · (2 log2 n + 2) · n / (2^127 - 1025),
-// which is 2^-74 for n = 2^20 (1 MiB) and 2^-51 for n = 2^31 (2 GiB).
+// chance below n / (2^127 - 1025) (dimension_hash.hpp); there are at most R + 6C <= 14n placings
+// of d comparisons and C <= n / 2 searches of 3d, so, the base being drawn apart from the tree's
+// key, an item of n bytes gets another result than the plain step with chance at most
+//     15.5 n · (2 ln n + 1) · (2 log2 n + 2) · n / (2^127 - 1025),
+// which is 2^-72 for n = 2^20 (1 MiB) and 2^-49 for n = 2^31 (2 GiB).
 #pragma once
 
 #include <cstdint>
@@ -58,32 +60,32 @@
 
 namespace brellin::dims {
 
-template <class Index>
+template <class Pos>
 class CopyIndex {
 public:
-    static constexpr Index NIL = LinkedText<Index>::NIL;
+    static constexpr Pos NIL = LinkedText<Pos>::NIL;
 
-    CopyIndex(LinkedText<Index>& text, const hash::Hasher& hasher, std::uint64_t tree_key)
+    CopyIndex(LinkedText<Pos>& text, const hash::Hasher& hasher, std::uint64_t tree_key)
         : text_(text), hasher_(hasher), runs_(text.size(), hasher), order_(text, runs_, hasher), tree_(text.size(), tree_key) {}
 
     // `u` now ends a unit that needs \b; it is placed once the text before a match covers it.
-    void log_end(Index u) { pending_.push(u); }
+    void log_end(Pos u) { pending_.push(u); }
 
     // `x` was just linked after the last character read.
-    void appended(Index x) { runs_.appended(x, text_); }
+    void appended(Pos x) { runs_.appended(x, text_); }
 
     // Called before the characters from `a` to `b` (widened) are cut: the ends among them leave
     // the tree, and so do the unit ends after the cut whose windows reach back over it.
-    void before_cut(Index a, Index b) {
-        for (Index y = a;; y = text_.next(y)) {
+    void before_cut(Pos a, Pos b) {
+        for (Pos y = a;; y = text_.next(y)) {
             tree_.remove(y);
             if (y == b) break;
         }
-        Index y = text_.next(b);
+        Pos y = text_.next(b);
         if (y != NIL && spacer(text_.info(y))) {
             // The run after the cut keeps its windows unless spacers before the cut join it; the
             // join reads that run through anyway (dimension_runs.hpp), so this walk adds as much.
-            const Index l = text_.prev(a);
+            const Pos l = text_.prev(a);
             if (l == NIL || !spacer(text_.info(l))) y = NIL;
             while (y != NIL && spacer(text_.info(y))) y = text_.next(y);
         }
@@ -96,49 +98,49 @@ public:
     }
 
     // After the cut: the characters left on either side of it.
-    void after_cut(Index left, Index right) { runs_.after_cut(left, right, text_); }
+    void after_cut(Pos left, Pos right) { runs_.after_cut(left, right, text_); }
 
     struct Copy {
-        Index first = NIL;
-        Index last = NIL;
+        Pos first = NIL;
+        Pos last = NIL;
     };
 
     // The first copy of `phrase` that ends before position `before`, if any.
-    Copy first(std::string_view phrase, Index before) {
+    Copy first(std::string_view phrase, Pos before) {
         while (!pending_.empty() && pending_.top() < before) {
-            const Index u = pending_.top();
+            const Pos u = pending_.top();
             pending_.pop();
             if (text_.alive(u) && bounded_unit(text_.live(u)) && !tree_.contains(u)) place(u);
         }
         const Phrase p(phrase, hasher_);
-        const Index u =
-            tree_.first_within([&](const WindowKey& k, Index v, std::size_t from) { return order_.place(p, v, k, from); });
+        const Pos u =
+            tree_.first_within([&](const WindowKey& k, Pos v, std::size_t from) { return order_.place(p, v, k, from); });
         if (u == NIL || u >= before) return {};
-        if (const Index a = same_text(u, phrase); a != NIL) return {a, u};
+        if (const Pos a = same_text(u, phrase); a != NIL) return {a, u};
         return first_by_reading(phrase, before);
     }
 
 private:
-    void place(Index u) {
+    void place(Pos u) {
         const WindowKey k = order_.key(u);
-        tree_.insert(u, k, [&](const WindowKey& kv, Index v, std::size_t from) { return order_.compare(u, k, v, kv, from); });
+        tree_.insert(u, k, [&](const WindowKey& kv, Pos v, std::size_t from) { return order_.compare(u, k, v, kv, from); });
     }
 
     // Every entry read: only after a search's answer was no copy, which takes two different
     // texts with one hash.
-    Copy first_by_reading(std::string_view phrase, Index before) const {
+    Copy first_by_reading(std::string_view phrase, Pos before) const {
         Copy best;
-        tree_.for_each([&](const WindowKey&, Index v) {
+        tree_.for_each([&](Pos v) {
             if (v >= before || (best.last != NIL && v >= best.last)) return;
-            if (const Index a = same_text(v, phrase); a != NIL) best = {a, v};
+            if (const Pos a = same_text(v, phrase); a != NIL) best = {a, v};
         });
         return best;
     }
 
     // The first character of the text that ends at `u` and equals `phrase`, or NIL.
-    Index same_text(Index u, std::string_view phrase) const {
+    Pos same_text(Pos u, std::string_view phrase) const {
         std::size_t i = phrase.size();
-        for (Index y = u; y != NIL; y = text_.prev(y)) {
+        for (Pos y = u; y != NIL; y = text_.prev(y)) {
             const std::string_view b = text_.bytes(y);
             if (b.size() > i || phrase.substr(i - b.size(), b.size()) != b) return NIL;
             i -= b.size();
@@ -147,13 +149,13 @@ private:
         return NIL;
     }
 
-    LinkedText<Index>& text_;
+    LinkedText<Pos>& text_;
     const hash::Hasher& hasher_;
-    RunStacks<Index> runs_;
-    WindowOrder<Index> order_;
-    OrderedTree<Index, WindowKey> tree_;
+    RunStacks<Pos> runs_;
+    WindowOrder<Pos> order_;
+    OrderedTree<Pos, WindowKey> tree_;
     // A binary heap of positions: O(log h) a push or pop for h entries, whatever the text.
-    std::priority_queue<Index, std::vector<Index>, std::greater<>> pending_;
+    std::priority_queue<Pos, std::vector<Pos>, std::greater<>> pending_;
 };
 
 }  // namespace brellin::dims

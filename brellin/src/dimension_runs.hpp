@@ -23,10 +23,10 @@
 
 namespace brellin::dims {
 
-template <class Index>
+template <class Pos>
 class RunStacks {
 public:
-    static constexpr Index NIL = LinkedText<Index>::NIL;
+    static constexpr Pos NIL = LinkedText<Pos>::NIL;
     static constexpr std::size_t LONG = 16;
 
     // A run's prefix hashes: cum[i] is the hash of its first i + 1 spacers (bottom up).
@@ -52,10 +52,10 @@ public:
 
     // The stack of the run whose top is the spacer `top`, made if the run is long and has none;
     // null for a short run.
-    const Stack* stack(Index top, const LinkedText<Index>& t) {
+    const Stack* stack(Pos top, const LinkedText<Pos>& t) {
         if (run_of(top) == NIL) {
             std::size_t n = 0;
-            for (Index y = top; y != NIL && n < LONG && spacer(t.info(y)); y = t.prev(y)) ++n;
+            for (Pos y = top; y != NIL && n < LONG && spacer(t.info(y)); y = t.prev(y)) ++n;
             if (n < LONG) return nullptr;
             make(top, t);
         }
@@ -63,18 +63,18 @@ public:
     }
 
     // `x` was just linked after the last character read.
-    void appended(Index x, const LinkedText<Index>& t) {
-        const Index p = t.prev(x);
+    void appended(Pos x, const LinkedText<Pos>& t) {
+        const Pos p = t.prev(x);
         if (p != NIL && run_of(p) != NIL && spacer(t.info(x))) push(run_of_[p], x, t);
     }
 
     // Before the characters from `a` to `b` are cut: the spacers among them leave the top of
     // the run that holds `a`.
-    void before_cut(Index a, Index b, const LinkedText<Index>& t) {
-        const Index r = run_of(a);
+    void before_cut(Pos a, Pos b, const LinkedText<Pos>& t) {
+        const Pos r = run_of(a);
         if (r == NIL || !spacer(t.info(a))) return;
         std::size_t n = 0;
-        for (Index y = a;; y = t.next(y)) {
+        for (Pos y = a;; y = t.next(y)) {
             if (spacer(t.info(y))) ++n;
             if (y == b) break;
         }
@@ -84,12 +84,12 @@ public:
     }
 
     // After a cut: the run from `right` on now follows the one ending at `left`.
-    void after_cut(Index left, Index right, const LinkedText<Index>& t) {
+    void after_cut(Pos left, Pos right, const LinkedText<Pos>& t) {
         if (left == NIL || right == NIL || !spacer(t.info(left)) || !spacer(t.info(right))) return;
-        const Index moved = run_of(right);
-        const Index r = run_of(left);
+        const Pos moved = run_of(right);
+        const Pos r = run_of(left);
         if (r == NIL && moved == NIL) return;
-        for (Index y = right; y != NIL && spacer(t.info(y)); y = t.next(y)) {
+        for (Pos y = right; y != NIL && spacer(t.info(y)); y = t.next(y)) {
             if (r != NIL) {
                 push(r, y, t);
             } else {
@@ -100,45 +100,45 @@ public:
     }
 
 private:
-    Index run_of(Index x) const { return run_of_.empty() ? NIL : run_of_[x]; }
+    Pos run_of(Pos x) const { return run_of_.empty() ? NIL : run_of_[x]; }
 
-    void make(Index top, const LinkedText<Index>& t) {
+    void make(Pos top, const LinkedText<Pos>& t) {
         // Most items never make a stack: the array waits for the first.
         if (run_of_.empty()) run_of_.assign(size_, NIL);
-        Index r;
+        Pos r;
         if (!free_.empty()) {
             r = free_.back();
             free_.pop_back();
         } else {
-            r = static_cast<Index>(stacks_.size());
+            r = static_cast<Pos>(stacks_.size());
             stacks_.emplace_back();
         }
-        Index bottom = top;
+        Pos bottom = top;
         std::size_t n = 1;
         for (; t.prev(bottom) != NIL && spacer(t.info(t.prev(bottom))); bottom = t.prev(bottom)) ++n;
         stacks_[r].cum.reserve(n);  // exactly: a long run's stack is most of its memory
-        for (Index y = bottom;; y = t.next(y)) {
+        for (Pos y = bottom;; y = t.next(y)) {
             push(r, y, t);
             if (y == top) break;
         }
     }
 
-    void push(Index r, Index x, const LinkedText<Index>& t) {
+    void push(Pos r, Pos x, const LinkedText<Pos>& t) {
         auto& cum = stacks_[r].cum;
         cum.push_back(hasher_.push(cum.empty() ? 0 : cum.back(), t.symbol(x)));
         run_of_[x] = r;
     }
 
-    void release(Index r) {
+    void release(Pos r) {
         stacks_[r].cum = {};
         free_.push_back(r);
     }
 
     std::size_t size_;
     const hash::Hasher& hasher_;
-    std::vector<Index> run_of_;  // for a spacer of a run with a stack, that stack; else NIL
+    std::vector<Pos> run_of_;  // for a spacer of a run with a stack, that stack; else NIL
     std::deque<Stack> stacks_;  // a deque: windows keep pointers to stacks while others are made
-    std::vector<Index> free_;
+    std::vector<Pos> free_;
 };
 
 }  // namespace brellin::dims

@@ -13,19 +13,24 @@
 // current text. Its start is the earliest start still live at its end, found by walking the
 // stored sets back over the match.
 //
-// Bounds. R, the characters the scan reads, is the sum of
-//   the front:          each character once                                           n
-//   recomputation:      after a cut, the run of spacers that follows it and at most
-//                       RESETTLE characters after that run; a run's sets change only
-//                       when what stands right before it changes, which a cut does
-//                       only by ending there on a unit letter, so a run is recomputed
-//                       again only after the letters before it are cut away, at most
-//                       once more (digit runs after "1." and blank runs after "1 x";
-//                       after a letter every run starts from the same sets)          2n + RESETTLE C
-// with n the item's bytes and C the cuts (C <= n / 2: a cut takes a digit and a letter). A
-// match, its walk back and its cut each cost the length of the phrase removed, n in all; its
-// copy search costs that plus the copy index's share (dimension_copies.hpp, whose sum counts
-// in this R).
+// Bounds. With n the item's bytes and C the cuts (C <= n / 2: a cut takes a digit and a unit
+// letter at least), R, the characters the scan reads, is at most the sum of
+//   the front:            each character once                                          n
+//   recomputation starts: one character marked by each cut, and one more where a
+//                         match is found while recomputing                             2C
+//   runs recomputed:      after the start, the run of spacers that follows a cut; a
+//                         run's sets change only when what stands right before it
+//                         changes, which a cut does only by ending there on a unit
+//                         letter, so a run is recomputed again only after the letters
+//                         before it are cut away, at most once more (digit runs after
+//                         "1." and blank runs after "1 x"; after a letter every run
+//                         starts from the same sets)                                  2n
+//   what follows a run:   at most 7 more characters a start: a unit's six letters and
+//                         the one after them, after which the attempt has ended as it
+//                         did before (anything else than a letter or spacer ends it)  14C
+// so R <= 3n + 16C <= 11n. A match, its walk back and its cut each cost the length of the
+// phrase removed, n in all; its copy search costs that plus the copy index's share
+// (dimension_copies.hpp, whose sum is in this R and C).
 #pragma once
 
 #include <cstdint>
@@ -40,10 +45,10 @@
 
 namespace brellin::dims {
 
-template <class Index>
+template <class Pos>
 class DimensionScan {
 public:
-    static constexpr Index NIL = LinkedText<Index>::NIL;
+    static constexpr Pos NIL = LinkedText<Pos>::NIL;
 
     DimensionScan(std::string_view working, std::string lowered, std::vector<std::string>& out, const hash::Hasher& hasher,
                   std::uint64_t tree_key)
@@ -51,7 +56,7 @@ public:
 
     std::string run() {
         for (;;) {
-            if (const Index x = next_marked(); x != NIL) {
+            if (const Pos x = next_marked(); x != NIL) {
                 recompute(x);
             } else if (front_ < text_.size()) {
                 read();
@@ -68,18 +73,18 @@ private:
     // A match found: `last` is the character whose live set accepted; with mm, cm or oz the
     // letter `closing` after it belongs to the match as well (unread when found at the front).
     struct Found {
-        Index last;
-        Index closing;
+        Pos last;
+        Pos closing;
         bool closing_unread;
     };
 
-    Live live_before(Index x) const {
-        const Index p = text_.prev(x);
+    Live live_before(Pos x) const {
+        const Pos p = text_.prev(x);
         return p == NIL ? NONE : text_.live(p);
     }
 
     void read() {
-        const Index x = static_cast<Index>(front_);
+        const Pos x = static_cast<Pos>(front_);
         const Live before = text_.tail() == NIL ? NONE : text_.live(text_.tail());
         const CharInfo c = text_.info(x);
         const Step s = step(before, c);
@@ -91,15 +96,15 @@ private:
         front_ += text_.length(x);
     }
 
-    void mark(Index x) {
+    void mark(Pos x) {
         if (pending_[x]) return;
         pending_[x] = true;
         marked_.push(x);
     }
 
-    Index next_marked() {
+    Pos next_marked() {
         while (!marked_.empty()) {
-            const Index x = marked_.top();
+            const Pos x = marked_.top();
             marked_.pop();
             if (pending_[x] && text_.alive(x)) return x;
         }
@@ -107,9 +112,9 @@ private:
     }
 
     // Recomputes live sets from `x` on until one comes out unchanged or the read text ends.
-    void recompute(Index x) {
+    void recompute(Pos x) {
         Live live = live_before(x);
-        for (Index y = x; y != NIL; y = text_.next(y)) {
+        for (Pos y = x; y != NIL; y = text_.next(y)) {
             pending_[y] = false;
             const Step s = step(live, text_.info(y));
             if (s.accept != Accept::No) {
@@ -125,13 +130,13 @@ private:
     }
 
     // The earliest start of an attempt live at `last` that reaches the accepting node there.
-    Index match_start(Index last) const {
+    Pos match_start(Pos last) const {
         Live reach = text_.live(last);  // the states at x that lead to the match
-        Index start = NIL;
-        for (Index x = last;;) {
+        Pos start = NIL;
+        for (Pos x = last;;) {
             const CharInfo c = text_.info(x);
             if (!is_node(reach) && (dims::start(c) & reach) != 0) start = x;
-            const Index p = text_.prev(x);
+            const Pos p = text_.prev(x);
             if (p == NIL) break;
             const Live before = text_.live(p);
             Live r = NONE;
@@ -152,9 +157,9 @@ private:
         return start;
     }
 
-    std::string phrase(Index start, const Found& f) const {
+    std::string phrase(Pos start, const Found& f) const {
         std::string s;
-        for (Index y = start;; y = text_.next(y)) {
+        for (Pos y = start;; y = text_.next(y)) {
             s += text_.bytes(y);
             if (y == f.last) break;
         }
@@ -174,7 +179,7 @@ private:
     }
 
     void take(const Found& f) {
-        const Index start = match_start(f.last);
+        const Pos start = match_start(f.last);
         const std::string text = phrase(start, f);
         out_.push_back(numbers_and_unit(text));
         // Only a unit with \b can have an earlier copy (mm, cm and oz would have matched there).
@@ -190,7 +195,7 @@ private:
         cut(start, f.closing != NIL ? f.closing : f.last);
     }
 
-    void cut(Index a, Index b) {
+    void cut(Pos a, Pos b) {
         text_.widen(a, b);
         copies_.before_cut(a, b);
         const auto join = text_.cut(a, b);
@@ -198,11 +203,11 @@ private:
         if (join.right != NIL) mark(join.right);
     }
 
-    LinkedText<Index> text_;
-    CopyIndex<Index> copies_;
+    LinkedText<Pos> text_;
+    CopyIndex<Pos> copies_;
     std::vector<bool> pending_;
     // A binary heap of positions: O(log h) a push or pop for h entries, whatever the text.
-    std::priority_queue<Index, std::vector<Index>, std::greater<>> marked_;
+    std::priority_queue<Pos, std::vector<Pos>, std::greater<>> marked_;
     std::size_t front_ = 0;
     std::vector<std::string>& out_;
 };

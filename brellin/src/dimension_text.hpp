@@ -18,11 +18,11 @@
 namespace brellin::dims {
 
 // Positions are byte offsets of character starts in the lower-cased copy; they never move, so
-// text order is position order. `Index` is 32 bits wide unless the text needs more.
-template <class Index>
+// text order is position order. `Pos` is 32 bits wide unless the text needs more.
+template <class Pos>
 class LinkedText {
 public:
-    static constexpr Index NIL = std::numeric_limits<Index>::max();
+    static constexpr Pos NIL = std::numeric_limits<Pos>::max();
 
     // `lowered` is lower_copy(working), made by the caller.
     LinkedText(const LinkedText&) = delete;
@@ -40,24 +40,24 @@ public:
 
     std::size_t size() const { return lowered_.size(); }
 
-    std::size_t length(Index x) const { return tarsk::utf8_length(static_cast<unsigned char>(lowered_[x])); }
-    std::string_view bytes(Index x) const { return std::string_view(lowered_).substr(x, length(x)); }
-    CharInfo info(Index x) const {
+    std::size_t length(Pos x) const { return tarsk::utf8_length(static_cast<unsigned char>(lowered_[x])); }
+    std::string_view bytes(Pos x) const { return std::string_view(lowered_).substr(x, length(x)); }
+    CharInfo info(Pos x) const {
         const auto lead = static_cast<unsigned char>(lowered_[x]);
         if (lead < 0x80) return ASCII[lead];
         std::size_t len = 0;
         return classify(tarsk::decode_utf8(lowered_, x, len));
     }
 
-    Index next(Index x) const { return next_[x]; }
-    Index prev(Index x) const { return prev_[x]; }
-    Index tail() const { return tail_; }
-    Live live(Index x) const { return live_[x]; }
-    void set_live(Index x, Live l) { live_[x] = l; }
-    bool alive(Index x) const { return live_[x] != CUT; }
+    Pos next(Pos x) const { return next_[x]; }
+    Pos prev(Pos x) const { return prev_[x]; }
+    Pos tail() const { return tail_; }
+    Live live(Pos x) const { return live_[x]; }
+    void set_live(Pos x, Live l) { live_[x] = l; }
+    bool alive(Pos x) const { return live_[x] != CUT; }
 
     // Links the next unread character `x` after the last one read.
-    void append(Index x, Live l) {
+    void append(Pos x, Live l) {
         prev_[x] = tail_;
         if (tail_ != NIL) next_[tail_] = x;
         live_[x] = l;
@@ -66,15 +66,15 @@ public:
 
     // The character's bytes as one symbol (UTF-8 is at most four bytes, and no spacer or letter
     // is a NUL, so the symbol is never zero).
-    std::uint32_t symbol(Index x) const {
+    std::uint32_t symbol(Pos x) const {
         std::uint32_t s = 0;
         for (const char b : bytes(x)) s = (s << 8) | static_cast<unsigned char>(b);
         return s;
     }
 
     // Widens `a` and `b` to whole lower-case forms of working characters.
-    void widen(Index& a, Index& b) const {
-        if (const Uneven* u = uneven_at(a); u != nullptr && a < u->l + u->l_len) a = static_cast<Index>(u->l);
+    void widen(Pos& a, Pos& b) const {
+        if (const Uneven* u = uneven_at(a); u != nullptr && a < u->l + u->l_len) a = static_cast<Pos>(u->l);
         if (const Uneven* u = uneven_at(b); u != nullptr && b < u->l + u->l_len) {
             while (b + length(b) < u->l + u->l_len && next_[b] != NIL) b = next_[b];
         }
@@ -83,15 +83,15 @@ public:
     // Unlinks the characters from `a` to `b`, both read and alive, already widened; returns the
     // characters left before and after the cut.
     struct Join {
-        Index left = NIL;
-        Index right = NIL;
+        Pos left = NIL;
+        Pos right = NIL;
     };
-    Join cut(Index a, Index b) {
+    Join cut(Pos a, Pos b) {
         // A phrase ends on a letter (or the rest of its lower-case form), so the spacers it takes
         // are the top of the run that holds `a`.
         if (spacer(info(b))) throw std::logic_error("a cut ends on a spacer");
         const Join j{prev_[a], next_[b]};
-        for (Index y = a;; y = next_[y]) {
+        for (Pos y = a;; y = next_[y]) {
             live_[y] = CUT;
             cut_working(y);
             if (y == b) break;
@@ -103,7 +103,7 @@ public:
     }
 
     // Cuts the unread character at `x` (the last letter of a match that ends on it).
-    void cut_unread(Index x) { cut_working(x); }
+    void cut_unread(Pos x) { cut_working(x); }
 
     // The working text without the characters cut out.
     std::string rest() const {
@@ -152,7 +152,7 @@ private:
         return it == uneven_.begin() ? nullptr : &*(it - 1);
     }
 
-    void cut_working(Index y) {
+    void cut_working(Pos y) {
         const Uneven* u = uneven_at(y);
         std::size_t w = y;
         std::size_t len = length(y);
@@ -169,11 +169,11 @@ private:
     std::string lowered_;
     std::vector<Uneven> uneven_;
     std::vector<unsigned char> cut_w_;  // 1 for a working byte cut out
-    std::vector<Index> links_;
-    Index* next_ = nullptr;  // the next linked character, or NIL
-    Index* prev_ = nullptr;  // the previous one, or NIL
+    std::vector<Pos> links_;
+    Pos* next_ = nullptr;  // the next linked character, or NIL
+    Pos* prev_ = nullptr;  // the previous one, or NIL
     std::vector<Live> live_;
-    Index tail_ = NIL;
+    Pos tail_ = NIL;
 };
 
 }  // namespace brellin::dims

@@ -34,7 +34,10 @@ namespace brellin::dims {
 // The first 12 bytes of a window or phrase read backwards, big-endian in three words.
 struct WindowKey {
     std::array<std::uint32_t, 3> w{};
-    std::uint32_t length = 0;  // characters in all (a window's run can be longer than 2^32 only in an item past 4 GiB: then capped, and read)
+    // Its characters in all when it has no long run (at most 21), else LONG_RUN: then a
+    // comparison that needs the length reads the run's stack.
+    std::uint32_t length = LONG_RUN;
+    static constexpr std::uint32_t LONG_RUN = std::numeric_limits<std::uint32_t>::max();
 
     static constexpr std::size_t BYTES = 12;
 
@@ -74,81 +77,100 @@ inline bool unit_letter(const CharInfo& c) { return c.kind == Kind::Letter && c.
 // A phrase, the text of a match, read backwards; its hashes are made on first use.
 class Phrase {
 public:
-    Phrase(std::string_view s, const hash::Hasher& h) : bytes_(s.size()), hasher_(h) {
-        for (std::size_t i = 0; i < s.size();) {
-            const std::size_t len = std::min(tarsk::utf8_length(static_cast<unsigned char>(s[i])), s.size() - i);
-            std::uint32_t c = 0;
-            for (std::size_t k = 0; k < len; ++k) c = (c << 8) | static_cast<unsigned char>(s[i + k]);
-            chars_.push_back(c);
-            i += len;
-        }
-        std::reverse(chars_.begin(), chars_.end());
+    // Most searches are decided by the key, so the characters are read one by one only when a
+    // comparison goes past it.
+    Phrase(std::string_view s, const hash::Hasher& h) : text_(s), hasher_(h) {
         KeyBuilder b;
-        for (std::size_t i = 0; i < chars_.size() && !b.full(); ++i) b.add(chars_[i]);
+        for (std::size_t end = s.size(); end > 0 && !b.full();) {
+            std::size_t start = end - 1;
+            // Valid UTF-8: at most three continuation bytes before a first byte.
+            while (start > 0 && end - start < 4 && (static_cast<unsigned char>(s[start]) & 0xc0) == 0x80) --start;
+            b.add(pack(s.substr(start, end - start)));
+            end = start;
+        }
         key_ = b.key();
+        for (const char c : s) size_ += (static_cast<unsigned char>(c) & 0xc0) != 0x80 ? 1 : 0;
     }
 
     const WindowKey& key() const { return key_; }
-    std::size_t bytes() const { return bytes_; }
-    std::size_t size() const { return chars_.size(); }
-    std::size_t near() const { return chars_.size(); }
-    std::uint32_t symbol(std::size_t i) const { return chars_[i]; }
+    std::size_t bytes() const { return text_.size(); }
+    std::size_t size() const { return size_; }
+    std::size_t near() const { return size_; }
+    std::uint32_t symbol(std::size_t i) const { return chars()[i]; }
     // The hash of its last k characters, in text order.
     hash::u128 last(std::size_t k) const {
         if (prefix_.empty()) {
-            prefix_.reserve(chars_.size() + 1);
+            const auto& c = chars();
+            prefix_.reserve(c.size() + 1);
             prefix_.push_back(0);
-            for (std::size_t i = chars_.size(); i-- > 0;) prefix_.push_back(hasher_.push(prefix_.back(), chars_[i]));
+            for (std::size_t i = c.size(); i-- > 0;) prefix_.push_back(hasher_.push(prefix_.back(), c[i]));
         }
-        const std::size_t n = chars_.size();
-        return hash::sub(prefix_[n], hash::mul(prefix_[n - k], hasher_.power(k)));
+        return hash::sub(prefix_[size_], hash::mul(prefix_[size_ - k], hasher_.power(k)));
     }
 
 private:
-    std::vector<std::uint32_t> chars_;  // read backwards
-    std::size_t bytes_;
+    // A character's bytes as one symbol, first byte highest.
+    static std::uint32_t pack(std::string_view bytes) {
+        std::uint32_t c = 0;
+        for (const char b : bytes) c = (c << 8) | static_cast<unsigned char>(b);
+        return c;
+    }
+
+    // Its characters read backwards, made on first use.
+    const std::vector<std::uint32_t>& chars() const {
+        if (chars_.empty()) {
+            chars_.reserve(size_);
+            for (std::size_t i = 0; i < text_.size();) {
+                const std::size_t len = std::min(tarsk::utf8_length(static_cast<unsigned char>(text_[i])), text_.size() - i);
+                chars_.push_back(pack(text_.substr(i, len)));
+                i += len;
+            }
+            std::reverse(chars_.begin(), chars_.end());
+        }
+        return chars_;
+    }
+
+    std::string_view text_;
+    std::size_t size_ = 0;  // characters
     WindowKey key_;
     const hash::Hasher& hasher_;
+    mutable std::vector<std::uint32_t> chars_;
     mutable std::vector<hash::u128> prefix_;  // hashes of its first i characters, text order
 };
 
-template <class Index>
+template <class Pos>
 class WindowOrder {
 public:
-    static constexpr Index NIL = LinkedText<Index>::NIL;
+    static constexpr Pos NIL = LinkedText<Pos>::NIL;
 
-    WindowOrder(LinkedText<Index>& text, RunStacks<Index>& runs, const hash::Hasher& h)
+    WindowOrder(LinkedText<Pos>& text, RunStacks<Pos>& runs, const hash::Hasher& h)
         : text_(text), runs_(runs), hasher_(h) {}
 
-    // The key of u's window: at most 22 characters read (its letters and a short run), and a
-    // long run's stack made.
-    WindowKey key(Index u) const {
+    // The key of u's window: at most 22 characters read (its letters and LONG spacers).
+    WindowKey key(Pos u) const {
         KeyBuilder b;
         std::size_t length = 0;
-        Index y = u;
+        Pos y = u;
         for (; y != NIL && length < 6 && unit_letter(text_.info(y)); y = text_.prev(y), ++length) b.add(text_.symbol(y));
-        if (y != NIL && spacer(text_.info(y))) {
-            if (const auto* run = runs_.stack(y, text_); run != nullptr) {
-                length += run->size();
-                for (; y != NIL && !b.full() && spacer(text_.info(y)); y = text_.prev(y)) b.add(text_.symbol(y));
-            } else {
-                for (; y != NIL && spacer(text_.info(y)); y = text_.prev(y), ++length) b.add(text_.symbol(y));
-            }
+        for (std::size_t run = 0; y != NIL && spacer(text_.info(y)); y = text_.prev(y), ++length, ++run) {
+            // A long run is measured only when a comparison needs it (and then by its stack).
+            if (run == RunStacks<Pos>::LONG) return b.key();
+            b.add(text_.symbol(y));
         }
         WindowKey k = b.key();
-        k.length = static_cast<std::uint32_t>(std::min<std::size_t>(length, std::numeric_limits<std::uint32_t>::max()));
+        k.length = static_cast<std::uint32_t>(length);
         return k;
     }
 
     // How u's window stands to v's, `from` characters known to agree.
-    Compared compare(Index u, const WindowKey& ku, Index v, const WindowKey& kv, std::size_t from) {
+    Compared compare(Pos u, const WindowKey& ku, Pos v, const WindowKey& kv, std::size_t from) {
         const hash::u128 a = ku.value();
         const hash::u128 b = kv.value();
         if (a != b) return {a < b ? -1 : 1, 0};
         if (ku.whole()) return {0, ku.length};
         const std::size_t limit = std::min(ku.length, kv.length);
         std::size_t k = std::max<std::size_t>(from, 3);  // a key of 12 bytes holds 3 whole characters
-        if (k < limit || ku.length == std::numeric_limits<std::uint32_t>::max()) {
+        if (k < limit || limit == WindowKey::LONG_RUN) {
             const Window wu(u, *this);
             const Window wv(v, *this);
             return order(wu, wv, k);
@@ -158,7 +180,7 @@ public:
 
     // Where v's window stands to the stretch of windows that end with `p`, `from` characters
     // known to agree.
-    Placed place(const Phrase& p, Index v, const WindowKey& kv, std::size_t from) {
+    Placed place(const Phrase& p, Pos v, const WindowKey& kv, std::size_t from) {
         const hash::u128 a = kv.value();
         const hash::u128 b = p.key().value();
         if (p.bytes() <= WindowKey::BYTES) {
@@ -168,7 +190,7 @@ public:
         }
         if (a != b) return {a < b ? Place::Before : Place::After, 0};
         std::size_t k = std::max<std::size_t>(from, 3);
-        if (k < std::min<std::size_t>(kv.length, p.size()) || kv.length == std::numeric_limits<std::uint32_t>::max()) {
+        if (k < std::min<std::size_t>(kv.length, p.size()) || kv.length == WindowKey::LONG_RUN) {
             const Window w(v, *this);
             k = common(w, p, k);
             if (k == p.size()) return {Place::Within, k};
@@ -184,11 +206,11 @@ private:
     // long run through its stack.
     class Window {
     public:
-        static constexpr std::size_t NEAR = 6 + RunStacks<Index>::LONG;
+        static constexpr std::size_t NEAR = 6 + RunStacks<Pos>::LONG;
 
-        Window(Index u, WindowOrder& o) : hasher_(o.hasher_) {
-            LinkedText<Index>& t = o.text_;
-            Index y = u;
+        Window(Pos u, WindowOrder& o) : hasher_(o.hasher_) {
+            LinkedText<Pos>& t = o.text_;
+            Pos y = u;
             for (; y != NIL && letters_ < 6 && unit_letter(t.info(y)); y = t.prev(y)) near_[letters_++] = t.symbol(y);
             count_ = letters_;
             if (y == NIL || !spacer(t.info(y))) return;
@@ -221,7 +243,7 @@ private:
         std::array<std::uint32_t, NEAR> near_{};  // the letters, then a short run's spacers
         std::size_t letters_ = 0;
         std::size_t count_ = 0;  // characters in near_
-        const typename RunStacks<Index>::Stack* run_ = nullptr;
+        const typename RunStacks<Pos>::Stack* run_ = nullptr;
         mutable hash::u128 letters_hash_ = 0;
         mutable bool letters_hashed_ = false;
     };
@@ -265,8 +287,8 @@ private:
         return {a.symbol(k) < b.symbol(k) ? -1 : 1, k};
     }
 
-    LinkedText<Index>& text_;
-    RunStacks<Index>& runs_;
+    LinkedText<Pos>& text_;
+    RunStacks<Pos>& runs_;
     const hash::Hasher& hasher_;
 };
 

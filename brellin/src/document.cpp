@@ -75,9 +75,13 @@ RfqItem build_first_group_item(const std::string& item_text, std::uint64_t index
     return item_fields(std::move(normalized), std::move(groups), index, trade);
 }
 
+void require_utf8(std::string_view text) {
+    if (!tarsk::is_valid_utf8(text)) throw std::invalid_argument("document text is not valid UTF-8");
+}
+
 // The text the pipeline reads: checked to be valid UTF-8, then unescaped.
 std::string checked_and_unescaped(std::string_view text) {
-    if (!tarsk::is_valid_utf8(text)) throw std::invalid_argument("document text is not valid UTF-8");
+    require_utf8(text);
     return unescape_text(text);
 }
 
@@ -91,11 +95,30 @@ Document read_document(std::string_view unescaped) {
     return Document{segment_document(unescaped), extract_trade_terms(unescaped)};
 }
 
+TradeTerms first_group_items(std::string_view unescaped, const std::function<void(RfqItem&&)>& take) {
+    Document document = read_document(unescaped);
+    std::uint64_t index = 0;
+    // As in parse_rfq_document: every byte of the document is in at most one item text.
+    for (const auto& item_text : document.segments.items)
+        take(build_first_group_item(item_text, ++index, document.trade));
+    return std::move(document.trade);
+}
+
 }  // namespace
 
 std::string unescape_text(std::string_view text) {
     // A line feed or tab never forms a new pair, so unescaping twice changes nothing.
     return replace_escapes(text);
+}
+
+UnescapedText UnescapedText::check(std::string text) {
+    require_utf8(text);
+    // Each pass moves on to a later backslash, so the text is searched once.
+    for (std::size_t slash = text.find('\\'); slash != std::string::npos; slash = text.find('\\', slash + 1)) {
+        if (slash + 1 < text.size() && (text[slash + 1] == 'n' || text[slash + 1] == 't'))
+            throw std::invalid_argument("document text still holds an escape");
+    }
+    return UnescapedText(std::move(text));
 }
 
 RfqResult parse_rfq_document(std::string_view text, SearchPhrases phrases) {
@@ -115,16 +138,11 @@ RfqResult parse_rfq_document(std::string_view text, SearchPhrases phrases) {
 }
 
 TradeTerms parse_rfq_items(std::string_view text, const std::function<void(RfqItem&&)>& take) {
-    return parse_unescaped_rfq_items(checked_and_unescaped(text), take);
+    return first_group_items(checked_and_unescaped(text), take);
 }
 
-TradeTerms parse_unescaped_rfq_items(std::string_view unescaped, const std::function<void(RfqItem&&)>& take) {
-    Document document = read_document(unescaped);
-    std::uint64_t index = 0;
-    // As in parse_rfq_document: every byte of the document is in at most one item text.
-    for (const auto& item_text : document.segments.items)
-        take(build_first_group_item(item_text, ++index, document.trade));
-    return std::move(document.trade);
+TradeTerms parse_rfq_items(const UnescapedText& text, const std::function<void(RfqItem&&)>& take) {
+    return first_group_items(text.view(), take);
 }
 
 }  // namespace brellin

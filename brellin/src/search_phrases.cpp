@@ -19,8 +19,8 @@ std::string chunk_phrase(const std::optional<std::string>& prefix, const tarsk::
     }
     phrase += chunk.text;
     // Six lists, each copied once into this phrase.
-    for (const auto* list : {&group.colors, &group.materials, &group.sizes, &group.genders,
-                             &group.specs, &group.ambiguous}) {
+    for (const auto* list : {&group.attributes.colors, &group.attributes.materials, &group.attributes.sizes, &group.attributes.genders,
+                             &group.attributes.specs, &group.attributes.ambiguous}) {
         if (list->empty()) continue;
         phrase += ' ';
         append_joined(phrase, *list, " ");
@@ -31,7 +31,7 @@ std::string chunk_phrase(const std::optional<std::string>& prefix, const tarsk::
 std::string quantity_phrase(const std::string& prefix, const tarsk::Group& group) {
     std::string phrase = prefix;
     // Three lists, each copied once.
-    for (const auto* list : {&group.colors, &group.materials, &group.sizes}) {
+    for (const auto* list : {&group.attributes.colors, &group.attributes.materials, &group.attributes.sizes}) {
         if (list->empty()) continue;
         phrase += ' ';
         append_joined(phrase, *list, " ");

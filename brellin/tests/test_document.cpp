@@ -5,6 +5,7 @@
 #include <string>
 
 #include "brellin/document.hpp"
+#include "print_records.hpp"
 
 namespace {
 
@@ -55,6 +56,27 @@ TEST(UnescapeText, OnePassEqualsTheTwoReplacementsInTurn) {
     }
 }
 
+// check takes exactly the texts that unescaping leaves as they are, which every unescaped text is.
+TEST(UnescapedText, CheckTakesWhatUnescapingLeavesAsItIs) {
+    const auto taken = [](const std::string& text) {
+        try {
+            return brellin::UnescapedText::check(text).view() == text;
+        } catch (const std::invalid_argument&) {
+            return false;
+        }
+    };
+    std::mt19937 rng(5);
+    for (int round = 0; round < 20000; ++round) {
+        std::string text;
+        // Two backslashes of six, so that pairs of them occur.
+        for (std::size_t n = rng() % 10; n > 0; --n) text += "\\\\nt\nx"[rng() % 6];
+        EXPECT_EQ(taken(text), brellin::unescape_text(text) == text) << text;
+        EXPECT_TRUE(taken(brellin::unescape_text(text))) << text;
+    }
+    EXPECT_FALSE(taken("1. \xFF shirts"));
+    EXPECT_FALSE(taken("\xED\xA0\x80"));  // an encoded surrogate
+}
+
 TEST(ParseRfqDocument, EmptyTextGivesEmptyResult) {
     const auto result = brellin::parse_rfq_document("");
     EXPECT_EQ(result.text, "");
@@ -83,12 +105,11 @@ TEST(ParseRfqDocument, SkippingSearchPhrasesChangesNothingElse) {
     ASSERT_EQ(full.items.size(), lean.items.size());
     EXPECT_FALSE(full.items[0].queries.empty());
     for (std::size_t i = 0; i < full.items.size(); ++i) {
-        EXPECT_TRUE(lean.items[i].queries.empty());
-        EXPECT_EQ(full.items[i].dims, lean.items[i].dims);
-        EXPECT_EQ(full.items[i].group_text, lean.items[i].group_text);
-        EXPECT_EQ(full.items[i].qty, lean.items[i].qty);
-        EXPECT_EQ(full.items[i].groups.size(), lean.items[i].groups.size());
+        brellin::RfqItem without_queries = full.items[i];
+        without_queries.queries.clear();
+        EXPECT_EQ(lean.items[i], without_queries) << "item " << i + 1;
     }
-    EXPECT_EQ(full.report, lean.report);
-    EXPECT_EQ(full.trade.lead_time, lean.trade.lead_time);
+    EXPECT_EQ(lean.report, full.report);
+    EXPECT_EQ(lean.text, full.text);
+    EXPECT_EQ(lean.trade, full.trade);
 }

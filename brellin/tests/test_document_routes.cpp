@@ -1,7 +1,9 @@
-// parse_rfq_items against parse_rfq_document: the same items, field by field, but for the parts
-// the lean route leaves out (groups after the first, group_text, queries, the rendered text).
+// parse_rfq_items, on a text or on one already checked and unescaped, against parse_rfq_document:
+// the same items and trade terms, but for the parts the lean route leaves out (groups after the
+// first, group_text, queries, the rendered text).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <random>
@@ -10,33 +12,17 @@
 #include <vector>
 
 #include "brellin/document.hpp"
+#include "print_records.hpp"
 
 namespace {
 
-void expect_same_group(const tarsk::Group& full, const tarsk::Group& lean) {
-    EXPECT_EQ(full.qty, lean.qty);
-    EXPECT_EQ(full.qty_max, lean.qty_max);
-    ASSERT_EQ(full.chunks.size(), lean.chunks.size());
-    for (std::size_t c = 0; c < full.chunks.size(); ++c) {
-        EXPECT_EQ(full.chunks[c].text, lean.chunks[c].text);
-        EXPECT_EQ(full.chunks[c].connector, lean.chunks[c].connector);
-    }
-    EXPECT_EQ(full.colors, lean.colors);
-    EXPECT_EQ(full.sizes, lean.sizes);
-    EXPECT_EQ(full.materials, lean.materials);
-    EXPECT_EQ(full.genders, lean.genders);
-    EXPECT_EQ(full.specs, lean.specs);
-    EXPECT_EQ(full.standards, lean.standards);
-    EXPECT_EQ(full.ambiguous, lean.ambiguous);
-    EXPECT_EQ(full.uom, lean.uom);
-}
-
-void expect_same_trade(const brellin::TradeTerms& full, const brellin::TradeTerms& lean) {
-    EXPECT_EQ(full.currency, lean.currency);
-    EXPECT_EQ(full.incoterm, lean.incoterm);
-    EXPECT_EQ(full.destination, lean.destination);
-    EXPECT_EQ(full.lead_time, lean.lead_time);
-    EXPECT_EQ(full.payment, lean.payment);
+// An item of parse_rfq_document as parse_rfq_items gives it: no group after the first, no
+// group_text and no queries.
+brellin::RfqItem lean_form(brellin::RfqItem item) {
+    item.groups.resize(std::min<std::size_t>(item.groups.size(), 1));
+    item.group_text.clear();
+    item.queries.clear();
+    return item;
 }
 
 void expect_same_items(const std::string& text) {
@@ -45,24 +31,16 @@ void expect_same_items(const std::string& text) {
     std::vector<brellin::RfqItem> lean;
     const brellin::TradeTerms trade =
         brellin::parse_rfq_items(text, [&](brellin::RfqItem&& item) { lean.push_back(std::move(item)); });
-    expect_same_trade(full.trade, trade);
-    ASSERT_EQ(full.items.size(), lean.size());
-    for (std::size_t i = 0; i < lean.size(); ++i) {
-        SCOPED_TRACE("item " + std::to_string(i + 1));
-        const brellin::RfqItem& want = full.items[i];
-        const brellin::RfqItem& got = lean[i];
-        EXPECT_EQ(got.index, want.index);
-        EXPECT_EQ(got.qty, want.qty);
-        EXPECT_EQ(got.price, want.price);
-        EXPECT_EQ(got.dims, want.dims);
-        EXPECT_EQ(got.uom, want.uom);
-        EXPECT_EQ(got.currency, want.currency);
-        EXPECT_EQ(got.origin, want.origin);
-        EXPECT_TRUE(got.group_text.empty());
-        EXPECT_TRUE(got.queries.empty());
-        ASSERT_EQ(got.groups.size(), want.groups.empty() ? 0U : 1U);
-        if (!got.groups.empty()) expect_same_group(want.groups.front(), got.groups.front());
-    }
+    EXPECT_EQ(trade, full.trade);
+    ASSERT_EQ(lean.size(), full.items.size());
+    for (std::size_t i = 0; i < lean.size(); ++i) EXPECT_EQ(lean[i], lean_form(full.items[i])) << "item " << i + 1;
+    // The entry for a text already checked and unescaped gives the same.
+    std::vector<brellin::RfqItem> checked;
+    const brellin::TradeTerms checked_trade =
+        brellin::parse_rfq_items(brellin::UnescapedText::check(brellin::unescape_text(text)),
+                                 [&](brellin::RfqItem&& item) { checked.push_back(std::move(item)); });
+    EXPECT_EQ(checked_trade, trade);
+    EXPECT_EQ(checked, lean);
 }
 
 // Line pieces that reach every step of the normaliser and the query parser: quantities in both

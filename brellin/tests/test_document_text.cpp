@@ -21,9 +21,9 @@ Group shirt_group() {
     g.qty = 100;
     g.uom = "pcs";
     g.chunks = {Chunk{"polo shirt", tarsk::Connector::And}, Chunk{"t-shirt", std::nullopt}};
-    g.colors = {"red", "navy"};
-    g.materials = {"cotton"};
-    g.sizes = {"M", "L"};
+    g.attributes.colors = {"red", "navy"};
+    g.attributes.materials = {"cotton"};
+    g.attributes.sizes = {"M", "L"};
     return g;
 }
 
@@ -65,16 +65,16 @@ TEST(BuildQueries, EveryChunkRepeatsPrefixAndListsThenDims) {
 TEST(BuildQueries, ListOrderAndStandardsLeftOut) {
     Group g;
     g.chunks = {Chunk{"steel pipe", std::nullopt}};
-    g.sizes = {"DN50"};
-    g.standards = {"ASTM A106"};
+    g.attributes.sizes = {"DN50"};
+    g.attributes.standards = {"ASTM A106"};
     EXPECT_EQ(brellin::build_queries({g}, {}), std::vector<std::string>{"steel pipe DN50"});
 
     // colors, materials, sizes, genders, specs, ambiguous
-    g.colors = {"black"};
-    g.materials = {"steel"};
-    g.genders = {"men"};
-    g.specs = {"2.5mm"};
-    g.ambiguous = {"Japan"};
+    g.attributes.colors = {"black"};
+    g.attributes.materials = {"steel"};
+    g.attributes.genders = {"men"};
+    g.attributes.specs = {"2.5mm"};
+    g.attributes.ambiguous = {"Japan"};
     EXPECT_EQ(brellin::build_queries({g}, {}),
               std::vector<std::string>{"steel pipe black steel DN50 men 2.5mm Japan"});
 }
@@ -84,13 +84,13 @@ TEST(BuildQueries, GroupWithoutChunkKeepsOnlyQuantityColoursMaterialsSizes) {
     g.qty = 5;
     g.qty_max = 10;
     g.uom = "cái";
-    g.colors = {"red"};
-    g.specs = {"10.0"};
-    g.genders = {"women"};
-    g.ambiguous = {"China"};
+    g.attributes.colors = {"red"};
+    g.attributes.specs = {"10.0"};
+    g.attributes.genders = {"women"};
+    g.attributes.ambiguous = {"China"};
     EXPECT_EQ(brellin::build_queries({g}, {}), std::vector<std::string>{"5-10 cái red"});
-    g.materials = {"wood"};
-    g.sizes = {"XL"};
+    g.attributes.materials = {"wood"};
+    g.attributes.sizes = {"XL"};
     EXPECT_EQ(brellin::build_queries({g}, {"2 m"}),
               std::vector<std::string>{"5-10 cái red wood XL 2 m"});
 }
@@ -101,7 +101,7 @@ TEST(BuildQueries, EmptyPartsAndTrimming) {
     Group g;
     g.qty = 3;
     g.chunks = {Chunk{"", std::nullopt}};
-    g.colors = {"red"};
+    g.attributes.colors = {"red"};
     EXPECT_EQ(brellin::build_queries({g}, {}), std::vector<std::string>{"3  red"});
 
     Group bare;
@@ -113,7 +113,7 @@ TEST(BuildQueries, EmptyPartsAndTrimming) {
 TEST(BuildQueries, NoPhraseMeansDimsUnused) {
     EXPECT_TRUE(brellin::build_queries({}, {"10x20 mm"}).empty());
     Group empty;  // neither chunk nor quantity
-    empty.colors = {"red"};
+    empty.attributes.colors = {"red"};
     EXPECT_TRUE(brellin::build_queries({empty}, {"10x20 mm"}).empty());
 }
 

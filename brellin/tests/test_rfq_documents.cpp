@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "brellin/document.hpp"
+#include "print_records.hpp"
 
 namespace {
 
+using brellin::TradeTerms;
 using std::nullopt;
 using Text = std::optional<std::string>;
 using Texts = std::vector<std::string>;
@@ -24,10 +26,6 @@ struct ItemExpect {
     std::size_t groups;
     std::string group_text;
     Texts queries;
-};
-
-struct TradeExpect {
-    Text currency, incoterm, destination, lead_time, payment;
 };
 
 void expect_items(const brellin::RfqResult& result, const std::vector<ItemExpect>& expected) {
@@ -49,14 +47,6 @@ void expect_items(const brellin::RfqResult& result, const std::vector<ItemExpect
     }
 }
 
-void expect_trade(const brellin::TradeTerms& got, const TradeExpect& want) {
-    EXPECT_EQ(got.currency, want.currency);
-    EXPECT_EQ(got.incoterm, want.incoterm);
-    EXPECT_EQ(got.destination, want.destination);
-    EXPECT_EQ(got.lead_time, want.lead_time);
-    EXPECT_EQ(got.payment, want.payment);
-}
-
 // Trade terms after the last numbered item belong to that item's text.
 TEST(RfqDocuments, EnglishNumberedWithTradeTerms) {
     const auto result = brellin::parse_rfq_document(
@@ -65,7 +55,7 @@ TEST(RfqDocuments, EnglishNumberedWithTradeTerms) {
         "2. Steel pipe DN50 (China), 20 tons\n"
         "Lead time: 30 days.\n"
         "Payment terms: T/T");
-    expect_trade(result.trade, {"USD", nullopt, nullopt, "30 days", "T/T"});
+    EXPECT_EQ(result.trade, (TradeTerms{"USD", nullopt, nullopt, "30 days", "T/T"}));
     expect_items(result,
                  {{500, 4.5, {}, "pcs", "USD", nullopt, 1,
                    "  QTY: 500\n  UOM: pcs\n  CHUNKS: [polo shirt]\n  MATERIAL: [cotton]",
@@ -106,7 +96,7 @@ TEST(RfqDocuments, VietnameseBulleted) {
         "- Ống nhựa (Trung Quốc), 50 cuộn\n"
         "- Thép tấm 2000x1000 mm, 10 tấm\n"
         "Thanh toán: chuyển khoản");
-    expect_trade(result.trade, {"VND", nullopt, nullopt, nullopt, "chuyển khoản"});
+    EXPECT_EQ(result.trade, (TradeTerms{"VND", nullopt, nullopt, nullopt, "chuyển khoản"}));
     expect_items(
         result,
         {{200, 85000, {}, "pcs", "VND", nullopt, 1,
@@ -130,7 +120,7 @@ TEST(RfqDocuments, MixedPlainLines) {
         "Thank you\n"
         "Lead time: 2 weeks\n"
         "Incoterm: FOB Hai Phong");
-    expect_trade(result.trade, {"USD", "FOB", "Hai Phong", "2 weeks", nullopt});
+    EXPECT_EQ(result.trade, (TradeTerms{"USD", "FOB", "Hai Phong", "2 weeks", nullopt}));
     expect_items(result,
                  {{300, nullopt, {}, "sets", "USD", "Vietnam", 1,
                    "  QTY: 300\n  UOM: sets\n  CHUNKS: [ceramic mugs]\n  COLOR: [white]",
@@ -150,7 +140,7 @@ TEST(RfqDocuments, ParenthesisedNumbersDimsAndAnItemWithoutGroup) {
         "2) Red / Blue\n"
         "3) Cáp điện 3x2.5 mm, 500 meters (Hàn Quốc)\n"
         "Delivery to Da Nang, Vietnam.");
-    expect_trade(result.trade, {nullopt, nullopt, "Da Nang", nullopt, nullopt});
+    EXPECT_EQ(result.trade, (TradeTerms{nullopt, nullopt, "Da Nang", nullopt, nullopt}));
     expect_items(result,
                  {{120, 12.5, {"600x600 mm", "40w"}, "pcs", "EUR", nullopt, 1,
                    "  QTY: 120\n  UOM: pcs\n  CHUNKS: [led panel light]",
@@ -189,7 +179,7 @@ TEST(RfqDocuments, ItemCurrencyWinsOverTheDocuments) {
         "Quotation in USD please.\n"
         "1. Wool scarf, 50 pcs, target 8 EUR\n"
         "2. Leather belt, 80 pcs");
-    expect_trade(result.trade, {"USD", nullopt, nullopt, nullopt, nullopt});
+    EXPECT_EQ(result.trade, (TradeTerms{"USD", nullopt, nullopt, nullopt, nullopt}));
     expect_items(result,
                  {{50, 8, {}, "pcs", "EUR", nullopt, 1,
                    "  QTY: 50\n  UOM: pcs\n  CHUNKS: [scarf]\n  MATERIAL: [wool]",
@@ -203,7 +193,7 @@ TEST(RfqDocuments, EscapedLineFeedsAndTabs) {
     const auto result = brellin::parse_rfq_document(
         "1. Gloves nitrile, 1000 boxes\\n2. Masks 3 ply, 200 cartons\\tCIF Singapore");
     EXPECT_EQ(result.text, "1. Gloves nitrile, 1000 boxes\n2. Masks 3 ply, 200 cartons\tCIF Singapore");
-    expect_trade(result.trade, {nullopt, "CIF", "Singapore", nullopt, nullopt});
+    EXPECT_EQ(result.trade, (TradeTerms{nullopt, "CIF", "Singapore", nullopt, nullopt}));
     expect_items(result,
                  {{1000, nullopt, {}, "boxes", nullopt, nullopt, 1,
                    "  QTY: 1000\n  UOM: box\n  CHUNKS: [gloves]\n  MATERIAL: [nitrile]",
@@ -219,7 +209,7 @@ TEST(RfqDocuments, EscapedLineFeedsAndTabs) {
 TEST(RfqDocuments, ItemWithTwoGroupsAndNoTradeTerms) {
     const auto result =
         brellin::parse_rfq_document("Please quote:\n1. 100 pcs red polo shirts, 200 pcs blue t-shirts\n");
-    expect_trade(result.trade, {});
+    EXPECT_EQ(result.trade, (TradeTerms{}));
     const std::string group_text =
         "GROUP_1:\n  QTY: 200\n  UOM: pcs\n  CHUNKS: [_]\n\n"
         "GROUP_2:\n  QTY: 100\n  UOM: pcs\n  CHUNKS: [polo shirts t-shirts]\n  COLOR: [red, blue]";
@@ -231,7 +221,7 @@ TEST(RfqDocuments, ItemWithTwoGroupsAndNoTradeTerms) {
 TEST(RfqDocuments, EmptyItemKeepsTheIndicesWithoutGaps) {
     const auto result =
         brellin::parse_rfq_document("1. Bolts M8, 100 pcs\n2. ...\n3. Nuts M8, 100 pcs");
-    expect_trade(result.trade, {});
+    EXPECT_EQ(result.trade, (TradeTerms{}));
     expect_items(result,
                  {{100, nullopt, {}, "pcs", nullopt, nullopt, 1,
                    "  QTY: 100\n  UOM: pcs\n  CHUNKS: [bolts m8]", {"100 pcs bolts m8"}},
@@ -248,7 +238,7 @@ TEST(RfqDocuments, EmptyItemKeepsTheIndicesWithoutGaps) {
 TEST(RfqDocuments, NoLineItemGivesTheTradeBlockAlone) {
     const auto result = brellin::parse_rfq_document("Payment terms: T/T\n500 pcs shirts");
     EXPECT_TRUE(result.items.empty());
-    expect_trade(result.trade, {nullopt, nullopt, nullopt, nullopt, "T/T"});
+    EXPECT_EQ(result.trade, (TradeTerms{nullopt, nullopt, nullopt, nullopt, "T/T"}));
     EXPECT_EQ(result.report,
               "TRADE_TERMS:\n  CURRENCY: null\n  INCOTERM: null\n  DESTINATION: null\n"
               "  LEAD_TIME: null\n  PAYMENT: T/T\n");

@@ -51,11 +51,12 @@ const Record& record_of(PyObject* self) {
 using morvane::to_python;  // the field values, beside the items overload below
 Owned to_python(const ItemList& items);
 
-// The getter of every attribute; its closure is the label that a failure report names.
-template <class Record, auto Field>
+// The getter of every attribute: the record's member that the member pointers lead to, one after
+// the other; its closure is the label that a failure report names.
+template <class Record, auto... Path>
 PyObject* get_field(PyObject* self, void* label) {
     return guarded(static_cast<const char*>(label), static_cast<PyObject*>(nullptr),
-                   [&] { return to_python(record_of<Record>(self).*Field).release(); });
+                   [&] { return to_python((record_of<Record>(self) .* ... .* Path)).release(); });
 }
 
 // Each object shares its record, which nothing changes, so a failure part-way leaves no record
@@ -119,16 +120,22 @@ void deallocate(PyObject* self) {
 // which bears the class's name.
 #define FIELD(Record, name) \
     PyGetSetDef { #name, &get_field<Record, &Record::name>, nullptr, "", const_cast<char*>(#Record "." #name) }
+// An attribute list of a ParsedItem, which its record holds among its attributes.
+#define ATTRIBUTE(name)                                                                                 \
+    PyGetSetDef {                                                                                       \
+        #name, &get_field<ParsedItem, &ParsedItem::attributes, &tarsk::Attributes::name>, nullptr, "", \
+            const_cast<char*>("ParsedItem." #name)                                                      \
+    }
 
 // No BASETYPE (no subclassing), no HAVE_GC (instances hold no Python objects), no dict or weakref slot.
 constexpr unsigned int FLAGS = Py_TPFLAGS_DEFAULT;
 
 PyGetSetDef parsed_item_fields[] = {
-    FIELD(ParsedItem, chunks),  FIELD(ParsedItem, index),     FIELD(ParsedItem, qty),
-    FIELD(ParsedItem, qty_max), FIELD(ParsedItem, uom),       FIELD(ParsedItem, colors),
-    FIELD(ParsedItem, sizes),   FIELD(ParsedItem, materials), FIELD(ParsedItem, genders),
-    FIELD(ParsedItem, specs),   FIELD(ParsedItem, standards), FIELD(ParsedItem, ambiguous),
-    FIELD(ParsedItem, price),   FIELD(ParsedItem, currency),  FIELD(ParsedItem, origin),
+    FIELD(ParsedItem, chunks),  FIELD(ParsedItem, index),    FIELD(ParsedItem, qty),
+    FIELD(ParsedItem, qty_max), FIELD(ParsedItem, uom),      ATTRIBUTE(colors),
+    ATTRIBUTE(sizes),           ATTRIBUTE(materials),        ATTRIBUTE(genders),
+    ATTRIBUTE(specs),           ATTRIBUTE(standards),        ATTRIBUTE(ambiguous),
+    FIELD(ParsedItem, price),   FIELD(ParsedItem, currency), FIELD(ParsedItem, origin),
     FIELD(ParsedItem, dims),    {},
 };
 PyType_Slot parsed_item_slots[] = {
@@ -197,6 +204,7 @@ ResultClass parse_result_class{.spec = {.name = "builtins.ParseResult",
                                         .slots = parse_result_slots}};
 
 #undef FIELD
+#undef ATTRIBUTE
 
 ResultClass* const all_classes[] = {&parsed_item_class, &trade_terms_class, &parse_result_class};
 

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <tarsk/report.hpp>
+
 namespace morvane {
 namespace {
 
@@ -11,13 +13,7 @@ void move_group_fields(tarsk::Group&& group, ParsedItem& item) {
     // A single chunk, the usual case, is the whole text: no connector follows the last chunk.
     item.chunks = group.chunks.size() == 1 ? std::move(group.chunks.front().text) : join_chunks(group.chunks);
     item.qty_max = group.qty_max;
-    item.colors = std::move(group.colors);
-    item.sizes = std::move(group.sizes);
-    item.materials = std::move(group.materials);
-    item.genders = std::move(group.genders);
-    item.specs = std::move(group.specs);
-    item.standards = std::move(group.standards);
-    item.ambiguous = std::move(group.ambiguous);
+    item.attributes = std::move(group.attributes);
 }
 
 }  // namespace
@@ -66,10 +62,10 @@ ParseResult result_from_query(tarsk::ParseOutput&& output) {
     return result;
 }
 
-ParseResult result_from_rfq(std::string_view unescaped) {
+ParseResult result_from_rfq(const brellin::UnescapedText& text) {
     ParseResult result;
-    brellin::TradeTerms trade = brellin::parse_unescaped_rfq_items(
-        unescaped, [&](brellin::RfqItem&& item) { result.items.push_back(item_from_rfq_item(std::move(item))); });
+    brellin::TradeTerms trade = brellin::parse_rfq_items(
+        text, [&](brellin::RfqItem&& item) { result.items.push_back(item_from_rfq_item(std::move(item))); });
     result.is_rfq = true;
     result.trade_currency = std::move(trade.currency);
     result.trade_incoterm = std::move(trade.incoterm);

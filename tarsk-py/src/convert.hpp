@@ -3,10 +3,11 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include <brellin/brellin.hpp>
+#include <brellin/document.hpp>
+#include <brellin/records.hpp>
+#include <tarsk/records.hpp>
 
 #include "records.hpp"
 
@@ -19,9 +20,8 @@ ParsedItem item_from_group(tarsk::Group&& group, std::uint64_t index);
 ParsedItem item_from_rfq_item(brellin::RfqItem&& item);
 
 ParseResult result_from_query(tarsk::ParseOutput&& output);
-// Parses an RFQ document already unescaped from valid UTF-8 (as parse_rfq_document would) and
-// converts each item as soon as it is built, so the pipeline's records and these are never both
-// held for the whole document.
-ParseResult result_from_rfq(std::string_view unescaped);
+// Parses an RFQ document (as parse_rfq_document would) and converts each item as soon as it is
+// built, so the pipeline's records and these are never both held for the whole document.
+ParseResult result_from_rfq(const brellin::UnescapedText& text);
 
 }  // namespace morvane

@@ -1,6 +1,12 @@
 #include "parse.hpp"
 
-#include <brellin/brellin.hpp>
+#include <brellin/document.hpp>
+#include <brellin/segmenter.hpp>
+#include <tarsk/query.hpp>
+
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "arguments.hpp"
 #include "classes.hpp"
@@ -13,13 +19,12 @@ namespace {
 
 // The component's record is destroyed before this returns, so only the new record survives.
 ParseResult parse_text(std::string_view query) {
-    // The interpreter hands out well-formed UTF-8 only (a text with lone surrogates is refused when
-    // the argument is bound), and unescaping keeps it so: the RFQ pipeline takes this text as it is,
-    // without checking and unescaping it again.
+    // The text is unescaped once, to route it. The query parser checks that it is valid UTF-8; an
+    // RFQ is checked once here and then read as it is.
     std::string text = brellin::unescape_text(query);
     // Python never sees the query's report and copy, nor anything of an RFQ item but its first
     // group and fields (see result_from_rfq).
-    if (brellin::looks_like_rfq(text)) return result_from_rfq(text);
+    if (brellin::looks_like_rfq(text)) return result_from_rfq(brellin::UnescapedText::check(std::move(text)));
     return result_from_query(tarsk::parse_query(text, tarsk::QueryParts::GroupsOnly));
 }
 

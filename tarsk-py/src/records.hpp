@@ -1,4 +1,5 @@
-// The records that the module's Python objects own. Fields in the order of the classes' attributes.
+// The records that the module's Python objects own. Fields in the order of the classes' attributes,
+// the attribute lists (colors to ambiguous) standing between uom and price.
 #pragma once
 
 #include <cstddef>
@@ -9,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include <tarsk/records.hpp>
+
 namespace morvane {
 
 struct ParsedItem {
@@ -17,13 +20,7 @@ struct ParsedItem {
     std::optional<double> qty;
     std::optional<double> qty_max;
     std::optional<std::string> uom;
-    std::vector<std::string> colors;
-    std::vector<std::string> sizes;
-    std::vector<std::string> materials;
-    std::vector<std::string> genders;
-    std::vector<std::string> specs;
-    std::vector<std::string> standards;
-    std::vector<std::string> ambiguous;
+    tarsk::Attributes attributes;
     std::optional<double> price;
     std::optional<std::string> currency;
     std::optional<std::string> origin;

@@ -120,6 +120,36 @@ def test_rfq_documents(name):
         assert result.trade_terms() is not terms
 
 
+# A target price cut out from between two words leaves a blank, so the words, the quantity before
+# it and a standard next to it stay whole. A lone "Fabric target 5 HKD" has no item line, hence "1.".
+TARGET_PRICE_CUTS = {
+    "1. Cotton shirt 500 pcs target 2 USD 30x40 cm": (
+        expected_item(1, chunks="shirt", qty=500.0, uom="pcs", materials=["cotton"], price=2.0, currency="USD",
+                      dims=["30x40 cm"]),
+        dict(NO_TRADE, currency="USD")),
+    "- Bolts 100 pcs @ 0.5 USD each": (
+        expected_item(1, chunks="bolts each", qty=100.0, uom="pcs", price=0.5, currency="USD"),
+        dict(NO_TRADE, currency="USD")),
+    # The lead-time line follows the last item, so it also belongs to it.
+    "- 2000 pcs bolts M8 ISO 4017, target 0.05 USD\nLead time: 20 days": (
+        expected_item(1, chunks="bolts m8 lead time: days", qty=2000.0, uom="pcs", specs=["20"],
+                      standards=["ISO 4017"], price=0.05, currency="USD"),
+        dict(NO_TRADE, currency="USD", lead_time="20 days")),
+    "1. Fabric target 5 HKD": (
+        expected_item(1, chunks="fabric hkd", price=5.0),
+        NO_TRADE),
+}
+
+
+@pytest.mark.parametrize("text", TARGET_PRICE_CUTS)
+def test_target_price_cut_keeps_words_apart(text):
+    item, trade = TARGET_PRICE_CUTS[text]
+    result = parse(text)
+    assert result.is_rfq is True
+    assert [snapshot(item) for item in result.items] == [item]
+    assert trade_of(result) == trade
+
+
 def test_str_subclass_is_parsed_by_its_characters():
     class Text(str):
         def __str__(self):

@@ -14,9 +14,7 @@ namespace tarsk {
 
 namespace {
 
-TokenView text_token(TokenKind kind, std::string_view text) { return TokenView{kind, 0, 0.0, text}; }
-
-TokenView connector_token(Connector c) { return TokenView{TokenKind::Connector, static_cast<std::uint8_t>(c), 0.0, {}}; }
+TokenView connector_token(Connector c) { return code_token(TokenKind::Connector, static_cast<std::uint8_t>(c)); }
 
 struct Scan {
     bool vietnamese = false;
@@ -24,7 +22,7 @@ struct Scan {
     bool word_seen = false;
     std::string_view text;
     std::forward_list<std::string>& codes;
-    std::vector<TokenView> tokens{};
+    TokenList tokens{};
     // The lexicon at the current position, and at ahead_at, where the last number's unit would
     // start: lookups[ahead]. The step after a number without unit starts there.
     std::array<LexiconHits, 2> lookups{};
@@ -67,12 +65,12 @@ struct Scan {
             find_lexicon_hits(rest.substr(number->unit_at), lookups[ahead]);
             if (const std::size_t n = unit_hits.length(KeyIndex::UNIT_MAP)) {
                 const Unit unit = unit_hits.value<KeyIndex::UNIT_MAP>();
-                emit(TokenView{TokenKind::Quantity, static_cast<std::uint8_t>(unit), number->value, {}}, false);
+                emit(quantity_token(static_cast<std::uint8_t>(unit), number->value), false);
                 return number->unit_at + n;
             }
             if (is_boundary(rest.substr(number->length))) {
                 const auto no_unit = static_cast<std::uint8_t>(Unit::NO_UNIT);
-                emit(TokenView{TokenKind::Quantity, no_unit, number->value, {}}, false);
+                emit(quantity_token(no_unit, number->value), false);
                 return number->length;
             }
         }
@@ -99,15 +97,15 @@ struct Scan {
             }
         }
         if (const std::size_t n = hits.length(KeyIndex::SIZE_KEYWORDS)) {
-            emit(TokenView{TokenKind::SizeKeyword, 0, 0.0, {}}, true);
+            emit(code_token(TokenKind::SizeKeyword), true);
             return n;
         }
         if (const std::size_t n = hits.length(KeyIndex::COLOR_KEYWORDS)) {
-            emit(TokenView{TokenKind::ColorKeyword, 0, 0.0, {}}, false);
+            emit(code_token(TokenKind::ColorKeyword), false);
             return n;
         }
         if (const std::size_t n = hits.length(KeyIndex::MATERIAL_KEYWORDS)) {
-            emit(TokenView{TokenKind::MaterialKeyword, 0, 0.0, {}}, false);
+            emit(code_token(TokenKind::MaterialKeyword), false);
             return n;
         }
         if (const std::size_t n = hits.length(KeyIndex::PROTECTED_PHRASES)) {
@@ -157,11 +155,10 @@ std::string_view prepare_query(std::string_view input, std::string& storage) {
     return lower_query(trim(input), storage);
 }
 
-std::vector<TokenView> scan_query(std::string_view prepared, std::forward_list<std::string>& codes) {
-    Scan scan{.text = prepared, .codes = codes};
+TokenList scan_query(std::string_view prepared, std::forward_list<std::string>& codes) {
+    // About one token in two bytes in the usual text.
+    Scan scan{.text = prepared, .codes = codes, .tokens = TokenList(prepared.size() / 2 + 1)};
     scan.vietnamese = is_vietnamese(prepared);
-    // Short queries, the usual case, fit at once; longer ones grow from there.
-    scan.tokens.reserve(std::min<std::size_t>(prepared.size() / 2 + 1, 64));
     // Each step consumes at least one byte. Beyond what it consumes a step reads only lexicon
     // keys of at most 20 bytes and the boundary after them, a number run it leaves (the number
     // search reads each digit at most twice: a failed number leaves at most the part after its
@@ -182,18 +179,20 @@ std::vector<Token> tokenize(std::string_view input) {
     std::string storage;
     const std::string_view prepared = prepare_query(input, storage);
     std::forward_list<std::string> codes;
-    const std::vector<TokenView> scanned = scan_query(prepared, codes);
+    const TokenList scanned = scan_query(prepared, codes);
     std::vector<Token> merged;
     merged.reserve(scanned.size());
     // Adjacent words become one, joined by a single space; each token is copied once and each
     // word's text appended once.
-    for (const TokenView& t : scanned) {
+    for (std::size_t i = 0; i < scanned.size(); ++i) {
+        const TokenView& t = scanned[i];
         if (t.kind == TokenKind::Word && !merged.empty() && merged.back().kind == TokenKind::Word) {
             merged.back().text += ' ';
-            merged.back().text += t.text;
+            merged.back().text += t.text();
             continue;
         }
-        merged.push_back(Token{t.kind, t.sub, t.value, std::string(t.text)});
+        const bool quantity = t.kind == TokenKind::Quantity;
+        merged.push_back(Token{t.kind, t.sub, quantity ? t.value() : 0.0, quantity ? std::string() : std::string(t.text())});
     }
     return merged;
 }

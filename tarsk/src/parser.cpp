@@ -1,7 +1,6 @@
 #include "tarsk/parser.hpp"
 
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -98,11 +97,11 @@ void add_word(std::string& pending, std::string_view word) {
 }
 
 // Returns the index of the first token of the loop.
-std::size_t read_leading_quantity(std::span<const TokenView> seg, Group& group) {
+std::size_t read_leading_quantity(TokenSpan seg, Group& group) {
     if (!is_kind(seg, 0, TokenKind::Quantity)) return 0;
-    group.qty = seg[0].value;
+    group.qty = seg[0].value();
     if (is_kind(seg, 1, TokenKind::Connector) && is_kind(seg, 2, TokenKind::Quantity)) {
-        group.qty_max = seg[2].value;
+        group.qty_max = seg[2].value();
         group.uom = has_unit(seg[2]) ? unit_name(seg[2]) : unit_name(seg[0]);
         return 3;
     }
@@ -110,47 +109,85 @@ std::size_t read_leading_quantity(std::span<const TokenView> seg, Group& group) 
     return 1;
 }
 
+// The connector at i joins the sizes on either side into a range.
+bool is_size_range(TokenSpan seg, std::size_t i) {
+    return static_cast<Connector>(seg[i].sub) == Connector::To && i > 0 && is_kind(seg, i - 1, TokenKind::Size) &&
+           is_kind(seg, i + 1, TokenKind::Size);
+}
+
+// The connector at i (no size range) closes the pending words into a chunk.
+bool connector_closes_chunk(TokenSpan seg, std::size_t i) {
+    return i + 1 == seg.size() || !absorbs_connector(seg[i + 1].kind);
+}
+
+bool is_keyword(TokenKind kind) {
+    return kind == TokenKind::ColorKeyword || kind == TokenKind::SizeKeyword || kind == TokenKind::MaterialKeyword;
+}
+
 // Returns how many tokens the connector at i consumed.
-std::size_t read_connector(std::span<const TokenView> seg, std::size_t i, GroupBuilder& b) {
-    const auto c = static_cast<Connector>(seg[i].sub);
-    if (c == Connector::To && i > 0 && is_kind(seg, i - 1, TokenKind::Size) && is_kind(seg, i + 1, TokenKind::Size)) {
-        expand_size_range(b.sizes, seg[i - 1].text, seg[i + 1].text);
+std::size_t read_connector(TokenSpan seg, std::size_t i, GroupBuilder& b) {
+    if (is_size_range(seg, i)) {
+        expand_size_range(b.sizes, seg[i - 1].text(), seg[i + 1].text());
         return 2;
     }
-    if (i + 1 == seg.size() || !absorbs_connector(seg[i + 1].kind)) flush_chunk(b.group, b.pending, c);
+    if (connector_closes_chunk(seg, i)) flush_chunk(b.group, b.pending, static_cast<Connector>(seg[i].sub));
     return 1;
+}
+
+// How many chunks build_group makes of the segment, from `first` on: the same walk over words
+// and closings alone. The list is then sized once, since a text of many short chunks would
+// otherwise hold the old and the new list at once when it grows.
+std::size_t count_chunks(TokenSpan seg, std::size_t first) {
+    std::size_t chunks = 0;
+    bool pending = false;
+    const auto close = [&] {
+        chunks += pending ? 1 : 0;
+        pending = false;
+    };
+    // One pass. A size range closes nothing: its connector stands before a size.
+    for (std::size_t i = first; i < seg.size(); ++i) {
+        const TokenKind kind = seg[i].kind;
+        if (kind == TokenKind::Word) {
+            pending = true;
+        } else if (is_keyword(kind) || (kind == TokenKind::Connector && connector_closes_chunk(seg, i))) {
+            close();
+        }
+    }
+    close();
+    return chunks;
 }
 
 void read_token(const TokenView& t, GroupBuilder& b) {
     switch (t.kind) {
         case TokenKind::Quantity:
             if (!b.group.qty && has_unit(t)) {
-                b.group.qty = t.value;
+                b.group.qty = t.value();
                 b.group.uom = unit_name(t);
             } else {
-                push_unique(b.specs, format_number(t.value, 1));
+                push_unique(b.specs, format_number(t.value(), 1));
             }
             break;
         case TokenKind::ColorKeyword:
         case TokenKind::SizeKeyword:
         case TokenKind::MaterialKeyword:
-            flush_chunk(b.group, b.pending, std::nullopt);
+            flush_chunk(b.group, b.pending, std::nullopt);  // as count_chunks
             break;
-        case TokenKind::Color: push_unique(b.colors, t.text); break;
-        case TokenKind::Size: push_unique(b.sizes, t.text); break;
-        case TokenKind::Material: push_unique(b.materials, t.text); break;
-        case TokenKind::Gender: push_unique(b.genders, t.text); break;
-        case TokenKind::Standard: push_unique(b.standards, t.text); break;
-        case TokenKind::Country: push_unique(b.ambiguous, t.text); break;
-        case TokenKind::Word: add_word(b.pending, t.text); break;
+        case TokenKind::Color: push_unique(b.colors, t.text()); break;
+        case TokenKind::Size: push_unique(b.sizes, t.text()); break;
+        case TokenKind::Material: push_unique(b.materials, t.text()); break;
+        case TokenKind::Gender: push_unique(b.genders, t.text()); break;
+        case TokenKind::Standard: push_unique(b.standards, t.text()); break;
+        case TokenKind::Country: push_unique(b.ambiguous, t.text()); break;
+        case TokenKind::Word: add_word(b.pending, t.text()); break;
         case TokenKind::Connector: break;  // handled with its neighbours by read_connector
     }
 }
 
 // Builds the segment's group into `group`; false when the segment makes none.
-bool build_group(std::span<const TokenView> seg, Group& group) {
+bool build_group(TokenSpan seg, Group& group) {
     GroupBuilder b{group, {}, {}, {}, {}, {}, {}, {}, {}};
     std::size_t i = read_leading_quantity(seg, b.group);
+    b.group.chunks.reserve(count_chunks(seg, i));
     // Each token is read once (a connector also looks at its two neighbours); list entries are
     // kept unique through an ordered index of slots, so no long list is searched.
     while (i < seg.size()) {
@@ -164,23 +201,24 @@ bool build_group(std::span<const TokenView> seg, Group& group) {
     flush_chunk(b.group, b.pending, std::nullopt);
     if (!b.group.qty && b.group.chunks.empty()) return false;
     Group& g = b.group;
-    g.colors = take_texts(std::move(b.colors));
-    g.sizes = take_texts(std::move(b.sizes));
-    g.materials = take_texts(std::move(b.materials));
-    g.genders = take_texts(std::move(b.genders));
-    g.specs = take_texts(std::move(b.specs));
-    g.standards = take_texts(std::move(b.standards));
-    g.ambiguous = take_texts(std::move(b.ambiguous));
+    g.attributes.colors = take_texts(std::move(b.colors));
+    g.attributes.sizes = take_texts(std::move(b.sizes));
+    g.attributes.materials = take_texts(std::move(b.materials));
+    g.attributes.genders = take_texts(std::move(b.genders));
+    g.attributes.specs = take_texts(std::move(b.specs));
+    g.attributes.standards = take_texts(std::move(b.standards));
+    g.attributes.ambiguous = take_texts(std::move(b.ambiguous));
     return true;
 }
 
 }  // namespace
 
-std::vector<Group> parse_token_views(std::span<const TokenView> all, std::size_t most) {
+std::vector<Group> parse_token_views(const TokenList& tokens, std::size_t most) {
     // The segments are disjoint and each is scanned twice to find its end, once to count them
     // (a text of many short groups would otherwise move every group each time the list grows),
     // once to build them, so each token goes into one group. A caller that keeps only the first
     // groups stops there.
+    const TokenSpan all{&tokens, 0, tokens.size()};
     std::vector<Group> groups;
     if (most == SIZE_MAX) {
         std::size_t segments = 0;
@@ -196,10 +234,13 @@ std::vector<Group> parse_token_views(std::span<const TokenView> all, std::size_t
 }
 
 std::vector<Group> parse_tokens(const std::vector<Token>& tokens) {
-    std::vector<TokenView> views;
-    views.reserve(tokens.size());
+    TokenList views;
     // One view per token; the tokens outlive the views.
-    for (const Token& t : tokens) views.push_back(TokenView{t.kind, t.sub, t.value, t.text});
+    for (const Token& t : tokens) {
+        TokenView v = t.kind == TokenKind::Quantity ? quantity_token(t.sub, t.value) : text_token(t.kind, t.text);
+        v.sub = t.sub;
+        views.push_back(v);
+    }
     return parse_token_views(views);
 }
 

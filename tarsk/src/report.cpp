@@ -46,13 +46,13 @@ void append_group(std::string& out, const Group& g, std::size_t n) {
     out += "\n  UOM: " + (g.uom ? *g.uom : std::string("null"));
     out += "\n  CHUNKS: ";
     append_chunks(out, g.chunks);
-    append_list(out, "COLOR", g.colors);
-    append_list(out, "SIZE", g.sizes);
-    append_list(out, "MATERIAL", g.materials);
-    append_list(out, "GENDER", g.genders);
-    append_list(out, "SPEC", g.specs);
-    append_list(out, "STANDARD", g.standards);
-    append_list(out, "AMBIGUOUS", g.ambiguous);
+    append_list(out, "COLOR", g.attributes.colors);
+    append_list(out, "SIZE", g.attributes.sizes);
+    append_list(out, "MATERIAL", g.attributes.materials);
+    append_list(out, "GENDER", g.attributes.genders);
+    append_list(out, "SPEC", g.attributes.specs);
+    append_list(out, "STANDARD", g.attributes.standards);
+    append_list(out, "AMBIGUOUS", g.attributes.ambiguous);
 }
 
 }  // namespace

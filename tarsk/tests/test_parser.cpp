@@ -131,9 +131,9 @@ TEST(ParseTokens, LongListStaysWhole) {
     }
     const auto groups = tarsk::parse_tokens(tokens);
     ASSERT_EQ(groups.size(), 1u);
-    ASSERT_EQ(groups[0].specs.size(), 5000u);
-    EXPECT_EQ(groups[0].specs.front(), "2");
-    EXPECT_EQ(groups[0].specs.back(), "5001");
+    ASSERT_EQ(groups[0].attributes.specs.size(), 5000u);
+    EXPECT_EQ(groups[0].attributes.specs.front(), "2");
+    EXPECT_EQ(groups[0].attributes.specs.back(), "5001");
     ASSERT_EQ(groups[0].chunks.size(), 1u);
     EXPECT_EQ(groups[0].chunks[0].text.size(), 20000u * 2 - 1);
 }
@@ -154,7 +154,9 @@ TEST(ParseTokens, RandomListsKeepGroupInvariants) {
             EXPECT_TRUE(g.qty || !g.chunks.empty()) << d;
             EXPECT_TRUE(g.qty || (!g.qty_max && !g.uom)) << d;
             for (const auto& c : g.chunks) EXPECT_FALSE(c.text.empty()) << d;
-            for (const auto* list : {&g.colors, &g.sizes, &g.materials, &g.genders, &g.specs, &g.standards, &g.ambiguous})
+            // The chunk count taken before the build matches the build.
+            EXPECT_EQ(g.chunks.capacity(), g.chunks.size()) << d;
+            for (const auto* list : {&g.attributes.colors, &g.attributes.sizes, &g.attributes.materials, &g.attributes.genders, &g.attributes.specs, &g.attributes.standards, &g.attributes.ambiguous})
                 EXPECT_EQ(std::set<std::string>(list->begin(), list->end()).size(), list->size()) << d;
         }
     }

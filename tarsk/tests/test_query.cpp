@@ -120,11 +120,11 @@ TEST(ParseQuery, GroupsOnlyGivesTheSameGroups) {
     for (const auto& text : generated_queries(4000)) {
         const auto all = tarsk::parse_query(text);
         const auto groups_only = tarsk::parse_query(text, tarsk::QueryParts::GroupsOnly);
-        ASSERT_EQ(describe(groups_only.groups), describe(all.groups)) << text;
+        ASSERT_EQ(groups_only.groups, all.groups) << text;
         auto first = all.groups;
         if (first.size() > 1) first.resize(1);
-        ASSERT_EQ(describe(tarsk::parse_query(text, tarsk::QueryParts::FirstGroupOnly).groups), describe(first)) << text;
-        ASSERT_EQ(describe(tarsk::parse_tokens(tarsk::tokenize(text))), describe(all.groups)) << text;
+        ASSERT_EQ(tarsk::parse_query(text, tarsk::QueryParts::FirstGroupOnly).groups, first) << text;
+        ASSERT_EQ(tarsk::parse_tokens(tarsk::tokenize(text)), all.groups) << text;
         ASSERT_EQ(all.query, text);
         ASSERT_EQ(all.report, tarsk::render_report(all.groups));
         ASSERT_TRUE(groups_only.report.empty() && groups_only.query.empty());

@@ -40,11 +40,11 @@ TEST(RenderReport, TwoBlocksExample) {
     a.qty = 100;
     a.uom = "pcs";
     a.chunks = {{"polo shirt", Connector::Or}, {"t-shirt", std::nullopt}};
-    a.colors = {"red", "navy"};
+    a.attributes.colors = {"red", "navy"};
     Group b;
     b.qty = 5.5;
     b.qty_max = 10;
-    b.specs = {"38"};
+    b.attributes.specs = {"38"};
     EXPECT_EQ(tarsk::render_report({a, b}),
               lines({"GROUP_1:", "  QTY: 100", "  UOM: pcs", "  CHUNKS: [polo shirt [OR] t-shirt]",
                      "  COLOR: [red, navy]", "", "GROUP_2:", "  QTY: 5.50", "  QTY_MAX: 10", "  UOM: null",
@@ -99,13 +99,13 @@ TEST(RenderReport, FixedLineOrder) {
     g.uom = "kg";
     g.chunks = {{"van", std::nullopt}};
     // Filled in the reverse of the printed order: the order of lines stays fixed.
-    g.ambiguous = {"China"};
-    g.standards = {"ISO 9001"};
-    g.specs = {"2.5", "7"};
-    g.genders = {"male"};
-    g.materials = {"steel"};
-    g.sizes = {"DN50", "DN65"};
-    g.colors = {"red"};
+    g.attributes.ambiguous = {"China"};
+    g.attributes.standards = {"ISO 9001"};
+    g.attributes.specs = {"2.5", "7"};
+    g.attributes.genders = {"male"};
+    g.attributes.materials = {"steel"};
+    g.attributes.sizes = {"DN50", "DN65"};
+    g.attributes.colors = {"red"};
     EXPECT_EQ(tarsk::render_report({g}),
               lines({"GROUP_1:", "  QTY: 3", "  QTY_MAX: 4.25", "  UOM: kg", "  CHUNKS: [van]", "  COLOR: [red]",
                      "  SIZE: [DN50, DN65]", "  MATERIAL: [steel]", "  GENDER: [male]", "  SPEC: [2.5, 7]",

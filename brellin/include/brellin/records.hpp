@@ -17,6 +17,7 @@ struct TradeTerms {
     std::optional<std::string> destination;
     std::optional<std::string> lead_time;
     std::optional<std::string> payment;
+    bool operator==(const TradeTerms&) const = default;
 };
 
 // A document cut into line items.
@@ -52,6 +53,7 @@ struct RfqItem {
     std::optional<std::string> currency;
     std::optional<std::string> origin;
     std::uint64_t index = 0;
+    bool operator==(const RfqItem&) const = default;
 };
 
 // A parsed document: the unescaped text, its items in document order, the rendered item and

@@ -8,8 +8,8 @@
 namespace tarsk {
 
 // What parse_query builds. The report and the copy of the text cost as much as the groups on a
-// short query; a caller that never reads them (the Python module) asks for the groups alone, and
-// one that keeps only the first group (the module's line items) for that group alone.
+// short query; a caller that never reads them asks for the groups alone, and one that keeps only
+// the first group for that group alone.
 enum class QueryParts { All, GroupsOnly, FirstGroupOnly };
 
 // The query parser's entry: groups, report and an exact copy of the text (with GroupsOnly the
