@@ -1,5 +1,5 @@
 // The ordered tree on its own, against a plain model: a sorted set of (key, position). Keys are
-// short strings over three letters, so many entries tie and are ordered by position; a search
+// short strings over three letters, so many positions share a node and its heap; a search
 // asks for the first position among the keys that begin with a prefix, one stretch of the
 // order. Comparisons trust the length the tree says two keys agree on, as the window order
 // does, and note whether it was true.
@@ -59,16 +59,15 @@ public:
 
     bool contains(Index pos) const { return tree_.contains(pos); }
 
-    // The tree's links, firsts and order, its entries and size against the model's, the first
+    // The tree's links, firsts, heaps and order, its positions against the model's, the first
     // position of the keys that begin with `prefix`, and every length the tree passed on true.
     void expect_whole(const std::string& prefix) {
-        ASSERT_NO_THROW(tree_.check([](const std::string& ka, Index pa, const std::string& kb, Index pb) {
-            return ka != kb ? (ka < kb ? -1 : 1) : pa != pb ? (pa < pb ? -1 : 1) : 0;
-        }));
-        ASSERT_EQ(tree_.size(), model_.size());
-        std::set<std::pair<std::string, Index>> entries;
-        tree_.for_each([&entries](const std::string& k, Index pos) { entries.insert({k, pos}); });
-        ASSERT_EQ(entries, model_);
+        ASSERT_NO_THROW(tree_.check([](const std::string& a, const std::string& b) { return a.compare(b); }));
+        std::set<Index> in_tree;
+        tree_.for_each([&in_tree](Index pos) { in_tree.insert(pos); });
+        std::set<Index> in_model;
+        for (const auto& [k, pos] : model_) in_model.insert(pos);
+        ASSERT_EQ(in_tree, in_model);
         ASSERT_EQ(first_within(prefix), model_first(prefix)) << "keys that begin with «" << prefix << "»";
         ASSERT_FALSE(wrong_from_) << "a comparison was told its keys agree further than they do";
     }
@@ -117,7 +116,7 @@ void random_operations(std::uint64_t tree_key, unsigned seed) {
         const unsigned op = rng() % 8;
         const Index pos = static_cast<Index>(rng() % N);
         if (op < 4 && !t.contains(pos)) {
-            t.insert(pos, random_key(rng, 5));
+            t.insert(pos, random_key(rng, rng() % 2 == 0 ? 1 : 5));  // shorter keys: many positions a node
         } else if (op < 6) {
             t.remove(pos);  // absent half the time or more: nothing happens
         } else if (!t.model().empty()) {
@@ -164,9 +163,8 @@ std::string base3(std::size_t v, std::size_t width) {
     return s;
 }
 
-// Entries arriving in the tree's order, in its reverse, and all with one key (the order is then
-// by position alone): the first of stretches of every length, and removal in and against the
-// order.
+// Keys arriving in the tree's order, in its reverse, and all one key (one node, its heap taken
+// out in and against the order of positions): the first of stretches of every length.
 TEST(OrderedTree, SortedAndReverseSortedInsertions) {
     constexpr std::size_t N = 3000;
     constexpr std::size_t WIDTH = 7;  // 3^7 > N / 3
