@@ -55,6 +55,17 @@ TEST(CopyIndex, CopyCutFromARunWithAStack) {
     const std::string run(20, '2');
     expect_same_as_plain("a" + run + "1 m5 vq b1 m c" + run + "5 v ");
     expect_same_as_plain("a" + run + "1 m5 vq b1 m c" + run.substr(3) + "5 v d" + run + "5 v ");
+    // The same with a second end over an equal run, so that placing it reads past the keys and
+    // makes the stack before the cut.
+    expect_same_as_plain("a" + run + "1 m5 vq b" + run + "1 m5 vq q1 m q" + run + "5 v");
+    expect_same_as_plain("a" + run + "1 m5 vq b" + run + "1 m5 vq c3" + run + "1 m5 vq q1 m q" + run + "5 v q" + run + "5 v");
+}
+
+TEST(CopyIndex, MatchMadeByACutBeforeEndsAlreadyPlaced) {
+    // Cutting the copy «1 m» joins «5 kg» in front of «b5 kgq», whose end the search for «1 m»
+    // placed: that end is a copy of the new match but lies after it, so the match itself goes.
+    const char* const texts[] = {"a5 k1 mg b5 kgq q1 m", "a5 k1 mg b5 kgq c5 kgq q1 m q5 kg"};
+    for (const char* t : texts) ASSERT_NO_FATAL_FAILURE(expect_same_as_plain(t));
 }
 
 TEST(CopyIndex, RunsThatCutsJoinAgain) {
