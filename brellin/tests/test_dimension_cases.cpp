@@ -1,5 +1,5 @@
 // The dimension step pinned by hand-worked cases: the phrases it collects and the text it leaves,
-// from both the one-pass step and the plain reference. Every unit of DIMS_RE once, spellings on
+// from both the one-pass step (with the process's keys and fixed ones) and the plain reference. Every unit of DIMS_RE once, spellings on
 // either side of the word boundary after the unit, and cuts next to or through characters whose
 // lower-case form has another length.
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 
 #include "dims_reference.hpp"
 #include "item_steps.hpp"
+#include "same_as_plain.hpp"
 
 namespace {
 
@@ -28,6 +29,11 @@ void expect_case(const Case& c) {
         step(working, dims);
         EXPECT_EQ(dims, c.dims) << name << " on «" << c.text << "»";
         EXPECT_EQ(working, c.rest) << name << " on «" << c.text << "»";
+    }
+    for (std::size_t i = 0; i < fixed_keys().size(); ++i) {
+        const StepResult r = fast_step(c.text, fixed_keys()[i]);
+        EXPECT_EQ(r.dims, c.dims) << "fixed keys " << i << " on «" << c.text << "»";
+        EXPECT_EQ(r.rest, c.rest) << "fixed keys " << i << " on «" << c.text << "»";
     }
 }
 
@@ -114,12 +120,29 @@ const Case UNEVEN[] = {
     {"\u0130\u212A\u1E9E 5 m, 5 m\u0130 5 m", {"5 m", "5 m", "5 m"}, "\u0130\u212A\u1E9E,\u0130"},
 };
 
+// Copies whose cut changes what comes next: a cut that joins a number to the unit after it makes
+// a new copy of a later phrase, or spoils one.
+const Case COPIES[] = {
+    // "5 v" is cut from «a1.5 v2», which joins «1.2 inches»: its window now reaches back over
+    // the cut, and it is the first copy of the last phrase.
+    {"b2 inchesq a1.5 v2 inchesq q5 v q1.2 inches", {"5 v", "5 v", "1.2 inches", "1.2 inches"}, "b2 inchesq aq q q"},
+    // "9 v" is cut from «x1.9 v5», which makes «1.5 v» a copy of "5 v", second of four.
+    {"a5 vq x1.9 v5 vq c5 vq q9 v q5 v", {"9 v", "9 v", "5 v", "5 v", "5 v", "5 v"}, "aq x1.q cq q q"},
+    // The long s folds to s for the match, but a copy is the same text: «5 pſi» and «5 psi»
+    // are two phrases.
+    {"5 p\u017Fiq 5 psiq q5 p\u017Fi q5 psi", {"5 p\u017Fi", "5 p\u017Fi", "5 psi", "5 psi"}, "q q q q"},
+};
+
 TEST(DimensionCases, EveryUnit) {
     for (const Case& c : UNITS) expect_case(c);
 }
 
 TEST(DimensionCases, WordBoundaryAfterTheUnit) {
     for (const Case& c : BOUNDARIES) expect_case(c);
+}
+
+TEST(DimensionCases, CopiesWhoseCutsMakeOrSpoilLaterCopies) {
+    for (const Case& c : COPIES) expect_case(c);
 }
 
 TEST(DimensionCases, CutsAroundUnevenLowerCaseForms) {
