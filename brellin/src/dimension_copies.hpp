@@ -36,8 +36,9 @@
 //
 // Exactness. A search's answer is checked byte by byte against P; if it is not a copy of P, the
 // tree's entries are all read and the first that is a copy is cut, which is right whatever the
-// hashes did, since every end before the match is an entry. The tree can only miss the first copy
-// when some comparison of two different texts found equal hashes. A comparison hashes at most h
+// hashes did, since every end before the match is an entry. An answer of no copy, or of a copy
+// that is not the first, is not checked: the tree gives one only when some comparison of two
+// different texts found equal hashes, and the chance of that is what follows. A comparison hashes at most h
 // pairs of texts of at most n characters each, and a pair of different texts shares a hash with
 // chance below n / (2^127 - 1025) (dimension_hash.hpp); there are at most R + 6C <= 14n placings
 // of d comparisons and C <= n / 2 searches of 3d, so, the base being drawn apart from the tree's
