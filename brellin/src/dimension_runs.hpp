@@ -15,7 +15,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
+#include <memory>
 #include <vector>
 
 #include "dimension_hash.hpp"
@@ -59,7 +59,7 @@ public:
             if (n < LONG) return nullptr;
             make(top, t);
         }
-        return &stacks_[run_of_[top]];
+        return stacks_[run_of_[top]].get();
     }
 
     // `x` was just linked after the last character read.
@@ -78,7 +78,7 @@ public:
             if (spacer(t.info(y))) ++n;
             if (y == b) break;
         }
-        auto& cum = stacks_[r].cum;
+        auto& cum = stacks_[r]->cum;
         cum.resize(cum.size() - n);
         if (cum.empty()) release(r);
     }
@@ -111,12 +111,12 @@ private:
             free_.pop_back();
         } else {
             r = static_cast<Pos>(stacks_.size());
-            stacks_.emplace_back();
+            stacks_.push_back(std::make_unique<Stack>());
         }
         Pos bottom = top;
         std::size_t n = 1;
         for (; t.prev(bottom) != NIL && spacer(t.info(t.prev(bottom))); bottom = t.prev(bottom)) ++n;
-        stacks_[r].cum.reserve(n);  // exactly: a long run's stack is most of its memory
+        stacks_[r]->cum.reserve(n);  // exactly: a long run's stack is most of its memory
         for (Pos y = bottom;; y = t.next(y)) {
             push(r, y, t);
             if (y == top) break;
@@ -124,20 +124,22 @@ private:
     }
 
     void push(Pos r, Pos x, const LinkedText<Pos>& t) {
-        auto& cum = stacks_[r].cum;
+        auto& cum = stacks_[r]->cum;
         cum.push_back(hasher_.push(cum.empty() ? 0 : cum.back(), t.symbol(x)));
         run_of_[x] = r;
     }
 
     void release(Pos r) {
-        stacks_[r].cum = {};
+        stacks_[r]->cum = {};
         free_.push_back(r);
     }
 
     std::size_t size_;
     const hash::Hasher& hasher_;
     std::vector<Pos> run_of_;  // for a spacer of a run with a stack, that stack; else NIL
-    std::deque<Stack> stacks_;  // a deque: windows keep pointers to stacks while others are made
+    // Each stack apart, as windows keep pointers to stacks while others are made; and nothing
+    // allocated for an item that never makes one (a deque would allocate when built).
+    std::vector<std::unique_ptr<Stack>> stacks_;
     std::vector<Pos> free_;
 };
 

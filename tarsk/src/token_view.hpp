@@ -59,6 +59,8 @@ public:
     }
     std::size_t size() const { return size_; }
     const TokenView& operator[](std::size_t i) const { return blocks_[i / BLOCK][i % BLOCK]; }
+    // The tokens as one array when they fit in one block (every short text), else null.
+    const TokenView* flat() const { return blocks_.size() == 1 ? blocks_.front().data() : nullptr; }
 
 private:
     std::vector<std::vector<TokenView>> blocks_;
@@ -70,9 +72,12 @@ struct TokenSpan {
     const TokenList* list = nullptr;
     std::size_t start = 0;
     std::size_t count = 0;
+    const TokenView* flat = nullptr;  // list->flat(): one load a token instead of three
+
+    TokenSpan(const TokenList* l, std::size_t s, std::size_t n) : list(l), start(s), count(n), flat(l->flat()) {}
 
     std::size_t size() const { return count; }
-    const TokenView& operator[](std::size_t i) const { return (*list)[start + i]; }
+    const TokenView& operator[](std::size_t i) const { return flat != nullptr ? flat[start + i] : (*list)[start + i]; }
     TokenSpan subspan(std::size_t offset, std::size_t n) const { return {list, start + offset, n}; }
 };
 
