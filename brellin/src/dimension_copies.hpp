@@ -29,10 +29,11 @@
 //               from a heap, a heap rebuilt when most of it is gone          O((R + 6C) (d + log n))
 //   the walk after a cut over the run that joins: once per spacer in all      O(n)
 //   a search:   |P| to read the phrase, three paths of d comparisons         O(|P| + 3 d h)
-// and a long run's stack costs at most two pushes per spacer (dimension_runs.hpp). Memory: 16
-// bytes per spacer of a run with a stack; the tree 40 bytes per distinct window (positions of
-// 32 bits), its heaps at most two positions per end they hold, and one position per byte, made
-// when the first end is placed; the pending heap one position per entry.
+// and a long run's stack costs at most two pushes per spacer (dimension_runs.hpp). Memory, with
+// positions of 32 bits: 16 bytes per spacer of a run with a stack and one position per byte once
+// a stack is made; the tree 40 bytes per distinct window, its heaps one position per placing at
+// most (a heap is rebuilt once most of it is gone), and one position per byte, made when the
+// first end is placed; the pending heap one position per entry.
 //
 // Exactness. A search's answer is checked byte by byte against P; if it is not a copy of P, the
 // tree's entries are all read and the first that is a copy is cut, which is right whatever the
