@@ -36,8 +36,10 @@ struct WindowKey {
     std::array<std::uint32_t, 3> w{};
     // Its characters in all when it has no long run (at most 21), else LONG_RUN: then a
     // comparison that needs the length reads the run's stack.
-    std::uint32_t length = LONG_RUN;
-    static constexpr std::uint32_t LONG_RUN = std::numeric_limits<std::uint32_t>::max();
+    std::uint16_t length = LONG_RUN;
+    std::uint8_t chars = 0;    // whole characters in the 12 bytes: two equal keys agree on these
+    std::uint8_t letters = 0;  // its unit letters (0 for a phrase), so a reader knows where the run starts
+    static constexpr std::uint16_t LONG_RUN = std::numeric_limits<std::uint16_t>::max();
 
     static constexpr std::size_t BYTES = 12;
 
@@ -56,6 +58,7 @@ public:
     // A character as a symbol: its UTF-8 bytes, first byte highest, none of them zero.
     void add(std::uint32_t symbol) {
         const std::size_t n = symbol > 0xffffff ? 4 : symbol > 0xffff ? 3 : symbol > 0xff ? 2 : 1;
+        if (filled_ + n <= WindowKey::BYTES) ++chars_;
         for (std::size_t i = n; i-- > 0 && !full(); ++filled_) {
             value_ |= static_cast<hash::u128>((symbol >> (8 * i)) & 0xff) << (120 - 8 * filled_);
         }
@@ -64,12 +67,14 @@ public:
         WindowKey k;
         k.w = {static_cast<std::uint32_t>(value_ >> 96), static_cast<std::uint32_t>(value_ >> 64),
                static_cast<std::uint32_t>(value_ >> 32)};
+        k.chars = static_cast<std::uint8_t>(chars_);
         return k;
     }
 
 private:
     hash::u128 value_ = 0;
     std::size_t filled_ = 0;
+    std::size_t chars_ = 0;
 };
 
 inline bool unit_letter(const CharInfo& c) { return c.kind == Kind::Letter && c.letter != 0; }
@@ -149,16 +154,15 @@ public:
     // The key of u's window: at most 22 characters read (its letters and LONG spacers).
     WindowKey key(Pos u) const {
         KeyBuilder b;
-        std::size_t length = 0;
+        std::size_t letters = 0;
         Pos y = u;
-        for (; y != NIL && length < 6 && unit_letter(text_.info(y)); y = text_.prev(y), ++length) b.add(text_.symbol(y));
-        for (std::size_t run = 0; y != NIL && spacer(text_.info(y)); y = text_.prev(y), ++length, ++run) {
-            // A long run is measured only when a comparison needs it (and then by its stack).
-            if (run == RunStacks<Pos>::LONG) return b.key();
-            b.add(text_.symbol(y));
-        }
+        for (; y != NIL && letters < 6 && unit_letter(text_.info(y)); y = text_.prev(y), ++letters) b.add(text_.symbol(y));
+        std::size_t run = 0;
+        for (; y != NIL && spacer(text_.info(y)) && run < RunStacks<Pos>::LONG; y = text_.prev(y), ++run) b.add(text_.symbol(y));
         WindowKey k = b.key();
-        k.length = static_cast<std::uint32_t>(length);
+        k.letters = static_cast<std::uint8_t>(letters);
+        // A long run is measured only when a comparison needs it (and then by its stack).
+        if (run < RunStacks<Pos>::LONG) k.length = static_cast<std::uint16_t>(letters + run);
         return k;
     }
 
@@ -169,10 +173,10 @@ public:
         if (a != b) return {a < b ? -1 : 1, 0};
         if (ku.whole()) return {0, ku.length};
         const std::size_t limit = std::min(ku.length, kv.length);
-        std::size_t k = std::max<std::size_t>(from, 3);  // a key of 12 bytes holds 3 whole characters
+        const std::size_t k = std::max<std::size_t>(from, ku.chars);
         if (k < limit || limit == WindowKey::LONG_RUN) {
-            const Window wu(u, *this);
-            const Window wv(v, *this);
+            const Window wu(u, ku, *this);
+            const Window wv(v, kv, *this);
             return order(wu, wv, k);
         }
         return {(ku.length > limit ? 1 : 0) - (kv.length > limit ? 1 : 0), limit};
@@ -189,9 +193,9 @@ public:
             return {a < b ? Place::Before : Place::After, 0};
         }
         if (a != b) return {a < b ? Place::Before : Place::After, 0};
-        std::size_t k = std::max<std::size_t>(from, 3);
+        std::size_t k = std::max<std::size_t>(from, kv.chars);
         if (k < std::min<std::size_t>(kv.length, p.size()) || kv.length == WindowKey::LONG_RUN) {
-            const Window w(v, *this);
+            const Window w(v, kv, *this);
             k = common(w, p, k);
             if (k == p.size()) return {Place::Within, k};
             if (k == w.size()) return {Place::Before, k};
@@ -202,50 +206,49 @@ public:
     }
 
 private:
-    // A window as it is read past its key: its letters and a short run's spacers at hand, a
-    // long run through its stack.
+    // A window as it is read past its key: its characters one by one through the links as a
+    // comparison asks for them, each read once (a comparison asks in order), a long run's
+    // spacers through its stack.
     class Window {
     public:
-        static constexpr std::size_t NEAR = 6 + RunStacks<Pos>::LONG;
-
-        Window(Pos u, WindowOrder& o) : hasher_(o.hasher_) {
-            LinkedText<Pos>& t = o.text_;
-            Pos y = u;
-            for (; y != NIL && letters_ < 6 && unit_letter(t.info(y)); y = t.prev(y)) near_[letters_++] = t.symbol(y);
-            count_ = letters_;
-            if (y == NIL || !spacer(t.info(y))) return;
-            run_ = o.runs_.stack(y, t);
-            if (run_ != nullptr) return;
-            for (; y != NIL && spacer(t.info(y)); y = t.prev(y)) near_[count_++] = t.symbol(y);
+        Window(Pos u, const WindowKey& k, WindowOrder& o)
+            : text_(o.text_), hasher_(o.hasher_), u_(u), at_(u), letters_(k.letters), length_(k.length) {
+            if (length_ != WindowKey::LONG_RUN) return;
+            Pos top = u;
+            for (std::size_t i = 0; i < letters_; ++i) top = text_.prev(top);
+            run_ = o.runs_.stack(top, text_);  // the run has LONG spacers or more: a stack
         }
 
-        std::size_t size() const { return run_ == nullptr ? count_ : letters_ + run_->size(); }
-        std::size_t near() const { return count_; }
-        std::uint32_t symbol(std::size_t i) const { return i < count_ ? near_[i] : run_->symbol(i - letters_, hasher_); }
-        // The hash of its last k characters, in text order.
+        std::size_t size() const { return run_ == nullptr ? length_ : letters_ + run_->size(); }
+        // Characters read without a hash: all of a window without a long run, else its letters.
+        std::size_t near() const { return run_ == nullptr ? length_ : letters_; }
+        std::uint32_t symbol(std::size_t i) const {
+            if (run_ != nullptr && i >= letters_) return run_->symbol(i - letters_, hasher_);
+            if (i < index_) {
+                at_ = u_;
+                index_ = 0;
+            }
+            for (; index_ < i; ++index_) at_ = text_.prev(at_);
+            return text_.symbol(at_);
+        }
+        // The hash of its last k characters, in text order; past its letters only a long run's
+        // window is hashed.
         hash::u128 last(std::size_t k) const {
-            if (k <= count_) {
-                hash::u128 h = 0;
-                for (std::size_t i = k; i-- > 0;) h = hasher_.push(h, near_[i]);
-                return h;
-            }
-            // Past the characters at hand only a long run's window: its letters, then the top
-            // k - letters spacers.
-            if (!letters_hashed_) {
-                letters_hash_ = last(letters_);
-                letters_hashed_ = true;
-            }
-            return hash::add(hash::mul(run_->top(k - letters_, hasher_), hasher_.small_power(letters_)), letters_hash_);
+            hash::u128 h = 0;  // the last min(k, letters) characters, read in order from u
+            for (std::size_t i = 0; i < std::min(k, letters_); ++i) h = hash::add(h, hash::mul(symbol(i), hasher_.small_power(i)));
+            if (k <= letters_) return h;
+            return hash::add(hash::mul(run_->top(k - letters_, hasher_), hasher_.small_power(letters_)), h);
         }
 
     private:
+        const LinkedText<Pos>& text_;
         const hash::Hasher& hasher_;
-        std::array<std::uint32_t, NEAR> near_{};  // the letters, then a short run's spacers
-        std::size_t letters_ = 0;
-        std::size_t count_ = 0;  // characters in near_
+        Pos u_;
+        mutable Pos at_;              // the character read last
+        mutable std::size_t index_ = 0;  // its place, counted back from u
+        std::size_t letters_;
+        std::size_t length_;
         const typename RunStacks<Pos>::Stack* run_ = nullptr;
-        mutable hash::u128 letters_hash_ = 0;
-        mutable bool letters_hashed_ = false;
     };
 
     // The characters two sequences read backwards agree on, given that they agree on `from`.
