@@ -21,6 +21,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
@@ -216,7 +217,10 @@ private:
             if (length_ != WindowKey::LONG_RUN) return;
             Pos top = u;
             for (std::size_t i = 0; i < letters_; ++i) top = text_.prev(top);
-            run_ = o.runs_.stack(top, text_);  // the run has LONG spacers or more: a stack
+            run_ = o.runs_.stack(top, text_);
+            // Its run had LONG spacers or more when the key was made, and a window in the tree
+            // does not change: so it has a stack.
+            if (run_ == nullptr) throw std::logic_error("a window keyed with a long run has no stack");
         }
 
         std::size_t size() const { return run_ == nullptr ? length_ : letters_ + run_->size(); }
