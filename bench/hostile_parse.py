@@ -129,6 +129,23 @@ def distinct_then_short(n):
     return "- pipe " + "".join(f" {i + 100000} vq" for i in range(k)) + "0v " * ((n - n // 2) // 3)
 
 
+def past_the_keys(n, copies):
+    # Windows of 16 characters (15 spacers, read through the links, not by hashes) that agree on
+    # their first 12 bytes read backwards ("v", " ", eight 0s, then digits that differ further
+    # back): every comparison goes past the key. Then phrases that are copies of them (so each is
+    # found and cut) or that match none.
+    ends, size, i = [], 0, 0
+    while size < n // 2:
+        ends.append(f" a{10000 + i % 90000}{i // 90000}00000000 vq")
+        size += len(ends[-1])
+        i += 1
+    if copies:
+        tail = (f" b{10000 + j % 90000}{j // 90000}00000000 v" for j in range((n - size) // 18))
+    else:
+        tail = (f" z{(7 * j) % 100000:05d}900000000 v" for j in range((n - size) // 18))
+    return "- pipe" + "".join(ends) + "".join(tail)
+
+
 FAMILIES = {
     "blank runs": lambda n: " " * n,
     "blank lines": lambda n: "\n" * n,
@@ -162,6 +179,8 @@ FAMILIES = {
     # The same with phrases of 23 bytes, longer than the short ends' classes.
     "copy index, rejoined runs, long phrases": lambda n: rejoined_runs(n, "1" * 20),
     "copy index, distinct phrases then short matches": distinct_then_short,
+    "copy index, windows past their keys, copies": lambda n: past_the_keys(n, True),
+    "copy index, windows past their keys, no copies": lambda n: past_the_keys(n, False),
     # Just past a power of two, where a list grown by doubling holds its old and new buffers at once.
     "commas only": lambda n: "," * (n + 20),
     "a-comma": lambda n: "a," * (n // 2),
