@@ -2,19 +2,20 @@
 //
 // The window of an end u (the last letter of a unit that needs \b) is its unit letters, at most
 // six, and the run of spacers right before them, read backwards from u. In «a 25 kvaq» the end is
-// the «a» of «kva» and its window, read backwards, is «a», «v», «k», « », «5», «2»: the text
-// «25 kva». A phrase P ends at u exactly when u's window, read backwards, begins with P read
+// the «a» of «kva» and its window, read backwards, is «a», «v», «k», « », «5», «2», « »: the
+// text « 25 kva». A phrase P ends at u exactly when u's window, read backwards, begins with P read
 // backwards; so the windows that end with P are one stretch of the order below.
 //
 // The order compares windows read backwards character by character, a character as its UTF-8
 // bytes (byte order is code point order), a window before every longer one it begins. Each
 // window carries a key, its first 12 bytes read so, zero-filled (no window holds a NUL): two keys
 // that differ decide the order in one comparison, and two equal keys of windows shorter than 12
-// bytes mean equal windows. Only windows that share their first 12 bytes are read further: the
-// characters at hand (the letters and a short run) directly, a long run through its stack of
-// prefix hashes (dimension_runs.hpp): first whether the two agree to the shorter one's end, then
-// the length they agree on by doubling and halving, O(log l) hashes for l characters agreed on.
-// A comparison so reads at most 24 characters and then at most 2 log2(l) + 2 hashes.
+// bytes mean equal windows. Only windows that share their first 12 bytes are read further, from
+// where their keys leave off and only as far as the comparison needs: the letters and a short
+// run through the links, a long run through its stack of prefix hashes (dimension_runs.hpp):
+// first whether the two agree to the shorter one's end, then the length they agree on by
+// doubling and halving, O(log l) hashes for l characters agreed on. A comparison so reads at most
+// 24 characters and then at most 2 log2(l) + 2 hashes.
 #pragma once
 
 #include <algorithm>
