@@ -97,7 +97,7 @@ void add_word(std::string& pending, std::string_view word) {
 }
 
 // Returns the index of the first token of the loop.
-std::size_t read_leading_quantity(TokenSpan seg, Group& group) {
+std::size_t read_leading_quantity(const TokenSpan& seg, Group& group) {
     if (!is_kind(seg, 0, TokenKind::Quantity)) return 0;
     group.qty = seg[0].value();
     if (is_kind(seg, 1, TokenKind::Connector) && is_kind(seg, 2, TokenKind::Quantity)) {
@@ -110,13 +110,13 @@ std::size_t read_leading_quantity(TokenSpan seg, Group& group) {
 }
 
 // The connector at i joins the sizes on either side into a range.
-bool is_size_range(TokenSpan seg, std::size_t i) {
+bool is_size_range(const TokenSpan& seg, std::size_t i) {
     return static_cast<Connector>(seg[i].sub) == Connector::To && i > 0 && is_kind(seg, i - 1, TokenKind::Size) &&
            is_kind(seg, i + 1, TokenKind::Size);
 }
 
 // The connector at i (no size range) closes the pending words into a chunk.
-bool connector_closes_chunk(TokenSpan seg, std::size_t i) {
+bool connector_closes_chunk(const TokenSpan& seg, std::size_t i) {
     return i + 1 == seg.size() || !absorbs_connector(seg[i + 1].kind);
 }
 
@@ -125,7 +125,7 @@ bool is_keyword(TokenKind kind) {
 }
 
 // Returns how many tokens the connector at i consumed.
-std::size_t read_connector(TokenSpan seg, std::size_t i, GroupBuilder& b) {
+std::size_t read_connector(const TokenSpan& seg, std::size_t i, GroupBuilder& b) {
     if (is_size_range(seg, i)) {
         expand_size_range(b.sizes, seg[i - 1].text(), seg[i + 1].text());
         return 2;
@@ -137,7 +137,7 @@ std::size_t read_connector(TokenSpan seg, std::size_t i, GroupBuilder& b) {
 // How many chunks build_group makes of the segment, from `first` on: the same walk over words
 // and closings alone. The list is then sized once, since a text of many short chunks would
 // otherwise hold the old and the new list at once when it grows.
-std::size_t count_chunks(TokenSpan seg, std::size_t first) {
+std::size_t count_chunks(const TokenSpan& seg, std::size_t first) {
     std::size_t chunks = 0;
     bool pending = false;
     const auto close = [&] {
@@ -184,7 +184,7 @@ void read_token(const TokenView& t, GroupBuilder& b) {
 }
 
 // Builds the segment's group into `group`; false when the segment makes none.
-bool build_group(TokenSpan seg, Group& group) {
+bool build_group(const TokenSpan& seg, Group& group) {
     GroupBuilder b{group, {}, {}, {}, {}, {}, {}, {}, {}};
     std::size_t i = read_leading_quantity(seg, b.group);
     b.group.chunks.reserve(count_chunks(seg, i));

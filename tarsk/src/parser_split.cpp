@@ -8,7 +8,7 @@ namespace {
 
 // The second quantity of "quantity, connector, quantity" stays with the first, unless a
 // further quantity follows it directly.
-bool is_range_middle(TokenSpan tokens, std::size_t j) {
+bool is_range_middle(const TokenSpan& tokens, std::size_t j) {
     return j >= 2 && is_kind(tokens, j - 2, TokenKind::Quantity) && is_kind(tokens, j - 1, TokenKind::Connector) &&
            !is_kind(tokens, j + 1, TokenKind::Quantity);
 }
@@ -30,11 +30,11 @@ bool is_content(const TokenView& t) {
 
 bool has_unit(const TokenView& t) { return t.sub < UNIT_NAMES.size(); }
 
-bool is_kind(TokenSpan tokens, std::size_t i, TokenKind kind) {
+bool is_kind(const TokenSpan& tokens, std::size_t i, TokenKind kind) {
     return i < tokens.size() && tokens[i].kind == kind;
 }
 
-std::size_t segment_end(TokenSpan tokens, std::size_t start) {
+std::size_t segment_end(const TokenSpan& tokens, std::size_t start) {
     // What the tokens from the segment's start up to the current one hold, kept as the scan goes.
     bool word_or_country = false;
     bool quantity = false;
