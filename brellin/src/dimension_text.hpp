@@ -17,6 +17,13 @@
 
 namespace brellin::dims {
 
+// A character's UTF-8 bytes as one symbol, first byte highest.
+inline std::uint32_t pack_symbol(std::string_view bytes) {
+    std::uint32_t s = 0;
+    for (const char b : bytes) s = (s << 8) | static_cast<unsigned char>(b);
+    return s;
+}
+
 // Positions are byte offsets of character starts in the lower-cased copy; they never move, so
 // text order is position order. `Pos` is 32 bits wide unless the text needs more.
 template <class Pos>
@@ -66,11 +73,7 @@ public:
 
     // The character's bytes as one symbol (UTF-8 is at most four bytes, and no spacer or letter
     // is a NUL, so the symbol is never zero).
-    std::uint32_t symbol(Pos x) const {
-        std::uint32_t s = 0;
-        for (const char b : bytes(x)) s = (s << 8) | static_cast<unsigned char>(b);
-        return s;
-    }
+    std::uint32_t symbol(Pos x) const { return pack_symbol(bytes(x)); }
 
     // Widens `a` and `b` to whole lower-case forms of working characters.
     void widen(Pos& a, Pos& b) const {

@@ -92,7 +92,7 @@ public:
             std::size_t start = end - 1;
             // Valid UTF-8: at most three continuation bytes before a first byte.
             while (start > 0 && end - start < 4 && (static_cast<unsigned char>(s[start]) & 0xc0) == 0x80) --start;
-            b.add(pack(s.substr(start, end - start)));
+            b.add(pack_symbol(s.substr(start, end - start)));
             end = start;
         }
         key_ = b.key();
@@ -116,20 +116,13 @@ public:
     }
 
 private:
-    // A character's bytes as one symbol, first byte highest.
-    static std::uint32_t pack(std::string_view bytes) {
-        std::uint32_t c = 0;
-        for (const char b : bytes) c = (c << 8) | static_cast<unsigned char>(b);
-        return c;
-    }
-
     // Its characters read backwards, made on first use.
     const std::vector<std::uint32_t>& chars() const {
         if (chars_.empty()) {
             chars_.reserve(size_);
             for (std::size_t i = 0; i < text_.size();) {
                 const std::size_t len = std::min(tarsk::utf8_length(static_cast<unsigned char>(text_[i])), text_.size() - i);
-                chars_.push_back(pack(text_.substr(i, len)));
+                chars_.push_back(pack_symbol(text_.substr(i, len)));
                 i += len;
             }
             std::reverse(chars_.begin(), chars_.end());
